@@ -1,0 +1,33 @@
+#include "app/runner/game_setup.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+
+std::string assetDirFor(const Options& options) {
+  if (!options.assetDir.empty()) return options.assetDir;
+  if (const char* env = std::getenv("TALISMAN_ASSETS"); env && *env) return env;
+  return TALISMAN_ASSET_DIR;
+}
+
+Game::Game(const Options& options) {
+  std::error_code ec;
+  if (!options.dataDir.empty()) std::filesystem::create_directories(options.dataDir, ec);
+  engine::EngineConfig config;
+  config.assetDir = assetDirFor(options);
+  config.dataDir = options.dataDir;
+  engine_ = std::make_unique<engine::Engine>(config);
+  if (ec) engine_->device().log("cannot create the data directory " + options.dataDir + ": " + ec.message());
+  if (!options.trace.empty() && !engine_->trace().open(options.trace))
+    engine_->device().log("cannot write the trace to " + options.trace);
+  registerGameClasses(engine_->registry());
+  for (auto& [key, value] : options.prefs) engine_->prefs().seed(key, value);
+  engine_->device().setLanguage(options.lang);
+  engine_->setOption("ads", options.ads);
+  engine_->setOption("dataDir", options.dataDir);
+}
+
+void Game::start() { engine_->loadScene(kMainScene); }
+
+}  // namespace app

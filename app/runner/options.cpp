@@ -1,0 +1,137 @@
+#include "app/runner/options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/device.h"
+
+namespace app {
+
+const char* const kUsage =
+    "usage: talisman [options]\n"
+    "  (no options)              play in a window\n"
+    "  --headless                no window and no audio device; fixed 1/60 s frames\n"
+    "  --script FILE             run a play script; exit 0 when every line passed, else 1\n"
+    "  --trace FILE|-            write the trace to FILE or standard output\n"
+    "  --data-dir DIR            where the preferences and analytics files live\n"
+    "  --pref KEY=VALUE          store an integer before start-up (repeatable)\n"
+    "  --lang CODE               device language: ja, en, zh-Hans, zh-Hant, fr, ...\n"
+    "  --ads ready|none|fail     ad stand-in: loads succeed / never finish / always fail\n"
+    "  --frames N                stop after N frames\n"
+    "  --screenshot FILE         at the end of the run, save the last frame as PNG\n"
+    "  --check-assets            load and check every asset; exit 1 if any has a problem\n"
+    "  --version | --help\n";
+
+static bool parseInt(const std::string& text, long& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (errno || *end || v < -2147483648L || v > 2147483647L) return false;
+  out = v;
+  return true;
+}
+
+static bool validLanguage(const std::string& code) {
+  if (code.empty() || code.size() > 16) return false;
+  for (char c : code)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
+  return true;
+}
+
+ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& message) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        message = arg + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return ParseResult::Done;
+    } else if (arg == "--version") {
+      std::printf("talisman %s\n", engine::Device::version().c_str());
+      return ParseResult::Done;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--check-assets") {
+      o.checkAssets = true;
+    } else if (arg == "--script") {
+      if (!value(o.script)) return ParseResult::Error;
+      std::ifstream test(o.script);
+      if (!test) {
+        message = "--script: cannot read " + o.script;
+        return ParseResult::Error;
+      }
+    } else if (arg == "--trace") {
+      if (!value(o.trace)) return ParseResult::Error;
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir)) return ParseResult::Error;
+      if (o.dataDir.empty()) {
+        message = "--data-dir: the directory name is empty";
+        return ParseResult::Error;
+      }
+    } else if (arg == "--assets") {
+      if (!value(o.assetDir)) return ParseResult::Error;
+    } else if (arg == "--pref") {
+      if (!value(v)) return ParseResult::Error;
+      size_t eq = v.find('=');
+      long n = 0;
+      if (eq == std::string::npos || eq == 0 || !parseInt(v.substr(eq + 1), n)) {
+        message = "--pref: expected KEY=INTEGER, got '" + v + "'";
+        return ParseResult::Error;
+      }
+      o.prefs.emplace_back(v.substr(0, eq), static_cast<int>(n));
+    } else if (arg == "--lang") {
+      if (!value(o.lang)) return ParseResult::Error;
+      if (!validLanguage(o.lang)) {
+        message = "--lang: not a language code: '" + o.lang + "'";
+        return ParseResult::Error;
+      }
+    } else if (arg == "--ads") {
+      if (!value(o.ads)) return ParseResult::Error;
+      if (o.ads != "ready" && o.ads != "none" && o.ads != "fail") {
+        message = "--ads: expected ready, none or fail, got '" + o.ads + "'";
+        return ParseResult::Error;
+      }
+    } else if (arg == "--frames") {
+      if (!value(v)) return ParseResult::Error;
+      long n = 0;
+      if (!parseInt(v, n) || n < 1) {
+        message = "--frames: expected a positive whole number, got '" + v + "'";
+        return ParseResult::Error;
+      }
+      o.frames = n;
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshot)) return ParseResult::Error;
+    } else {
+      message = "unknown option '" + arg + "' (see --help)";
+      return ParseResult::Error;
+    }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    message = "--screenshot needs a window: drop --headless (under Xvfb or SDL_VIDEODRIVER=offscreen)";
+    return ParseResult::Error;
+  }
+  if (o.ads.empty()) o.ads = o.headless ? "none" : "ready";
+  if (o.lang.empty()) o.lang = engine::Device::languageFromEnvironment();
+  if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  return ParseResult::Run;
+}
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/talisman";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/talisman";
+}
+
+}  // namespace app

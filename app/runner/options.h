@@ -1,0 +1,33 @@
+// The command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool checkAssets = false;
+  std::string script;
+  std::string trace;
+  std::string dataDir;
+  std::vector<std::pair<std::string, int>> prefs;
+  std::string lang;
+  std::string ads;  // "" = the default for the mode
+  std::optional<long> frames;
+  std::string screenshot;
+  std::string assetDir;
+};
+
+enum class ParseResult { Run, Done, Error };
+
+// Reads ARGV into OPTIONS. Done: help or version was printed; Error: MESSAGE says what was wrong.
+ParseResult parseCommandLine(int argc, char** argv, Options& options, std::string& message);
+// The default data directory: $XDG_DATA_HOME/talisman, else ~/.local/share/talisman.
+std::string defaultDataDir();
+extern const char* const kUsage;
+
+}  // namespace app

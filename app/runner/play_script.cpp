@@ -1,0 +1,349 @@
+#include "app/runner/play_script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/trigger.h"
+#include "engine/ui.h"
+#include "items/drag_script.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && std::isfinite(out) && out >= 0;
+}
+
+bool parseInteger(const std::string& text, long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtol(text.c_str(), &end, 10);
+  return *end == '\0';
+}
+
+// Words after a command: how many it takes, at least and at most (-1: the rest of the line).
+struct Shape {
+  int min, max;
+};
+const std::map<std::string, Shape> kCommands = {
+    {"press", {1, 2}}, {"tap", {1, 2}},  {"drag", {2, 2}}, {"drag-away", {1, 1}},
+    {"wait", {1, 1}},  {"frames", {1, 1}}, {"expect", {2, -1}}};
+
+class ScriptFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+engine::MethodArg argFrom(const std::vector<std::string>& words, size_t index) {
+  if (words.size() <= index) return {};
+  long n;
+  if (parseInteger(words[index], n)) return static_cast<int>(n);
+  return words[index];
+}
+
+class ScriptRunner {
+ public:
+  ScriptRunner(engine::Engine& engine, FrameDriver& driver) : engine_(engine), driver_(driver) {
+    engine_.setMethodListener([this](engine::Component& c, std::string_view method, const engine::MethodArg& arg) {
+      reached_.push_back({&c, std::string(method), arg});
+    });
+  }
+  ~ScriptRunner() { engine_.setMethodListener(nullptr); }
+
+  void run(const ScriptLine& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    if (cmd == "press" || cmd == "tap") {
+      click(w[1], argFrom(w, 2), cmd == "press");
+    } else if (cmd == "drag") {
+      drag(w[1], &w[2]);
+    } else if (cmd == "drag-away") {
+      drag(w[1], nullptr);
+    } else if (cmd == "wait") {
+      double seconds = 0;
+      parseNumber(w[1], seconds);
+      long frames = std::lround(seconds / engine_.config().fixedStep);
+      for (long i = 0; i < frames; ++i) frame();
+    } else if (cmd == "frames") {
+      long n = 0;
+      parseInteger(w[1], n);
+      for (long i = 0; i < n; ++i) frame();
+    } else if (cmd == "expect") {
+      expect(line);
+    }
+  }
+
+ private:
+  struct Reached {
+    engine::Component* component;
+    std::string method;
+    engine::MethodArg arg;
+  };
+
+  void frame() {
+    if (!driver_.open()) throw ScriptFailure("the window was closed");
+    driver_.frame();
+  }
+
+  // --- finding things ---
+
+  engine::Button* findButton(const std::string& handler, const engine::MethodArg& arg) {
+    engine::Button* found = nullptr;
+    engine_.forEachObject([&](engine::GameObject& o) {
+      if (!o.activeInHierarchy() || o.destroyPending()) return true;
+      if (auto* b = o.get<engine::Button>(); b && b->calls(handler, arg)) {
+        found = b;
+        return false;
+      }
+      return true;
+    });
+    return found;
+  }
+
+  engine::BoxTrigger* findTarget(const std::string& tag) {
+    engine::BoxTrigger* found = nullptr;
+    engine_.forEachObject([&](engine::GameObject& o) {
+      if (!o.activeInHierarchy() || o.destroyPending()) return true;
+      if (auto* t = o.get<engine::BoxTrigger>(); t && !t->moving && t->enabled && o.tag() == tag) {
+        found = t;
+        return false;
+      }
+      return true;
+    });
+    return found;
+  }
+
+  std::vector<engine::GameObject*> slots() {
+    std::vector<engine::GameObject*> result;
+    engine::GameObject* bar = engine_.find("Itemlist");
+    for (int i = 1; i <= 4; ++i) result.push_back(bar ? bar->findChild("Item" + std::to_string(i)) : nullptr);
+    return result;
+  }
+
+  std::string barText() {
+    std::string text;
+    for (engine::GameObject* slot : slots()) {
+      auto* drag = slot ? slot->get<items::DragScript>() : nullptr;
+      text += (text.empty() ? "" : " ") + (slot && slot->activeInHierarchy() && drag ? drag->myName : "-");
+    }
+    return text;
+  }
+
+  // Pages the current stage with its arrows until the world point X is in view.
+  void pageTo(const engine::GameObject& obj) {
+    for (int tries = 0; tries < 3; ++tries) {
+      if (obj.onCanvas()) return;
+      float x = obj.worldPosition().x;
+      if (std::fabs(x) <= engine::Camera::kWorldWidth / 2) return;
+      click(x > 0 ? "RightButtonON" : "LeftButtonON", {}, true);
+    }
+  }
+
+  engine::Vec2 screenOf(const engine::GameObject& obj) {
+    return engine_.camera().worldToScreen(obj.worldRect().center);
+  }
+
+  // --- commands ---
+
+  void click(const std::string& handler, const engine::MethodArg& arg, bool mustReach) {
+    engine::Button* button = findButton(handler, arg);
+    if (!button) throw ScriptFailure("no active button is bound to " + handler + describeArg(arg));
+    pageTo(button->object());
+    if (!(button = findButton(handler, arg)))
+      throw ScriptFailure("no active button is bound to " + handler + " after paging");
+    engine::Vec2 at = screenOf(button->object());
+    engine::Component* receiver = engine_.input().hitTest(at);
+    reached_.clear();
+    engine_.input().pointerDown(at);
+    engine_.input().pointerUp(at);
+    bool reached = false;
+    for (auto& r : reached_)
+      if (r.method == handler && (std::holds_alternative<std::monostate>(arg) || r.arg == arg)) reached = true;
+    frame();
+    if (mustReach && !reached) {
+      std::string why = "the click reached " + engine::Input::describe(receiver);
+      if (receiver == button && !button->interactable) why += ", which is not interactable";
+      throw ScriptFailure(why + "; " + handler + " was not called");
+    }
+  }
+
+  void drag(const std::string& item, const std::string* tag) {
+    int index = -1;
+    auto bar = slots();
+    for (int i = 0; i < 4; ++i) {
+      auto* d = bar[i] ? bar[i]->get<items::DragScript>() : nullptr;
+      if (d && bar[i]->activeInHierarchy() && d->myName == item) {
+        index = i;
+        break;
+      }
+    }
+    if (index < 0) throw ScriptFailure("no bar slot holds " + item + " (the bar holds " + barText() + ")");
+    engine::GameObject& slot = *bar[index];
+    engine::Vec2 to;
+    if (tag) {
+      engine::BoxTrigger* target = findTarget(*tag);
+      if (!target) throw ScriptFailure("no active trigger area is tagged " + *tag);
+      pageTo(target->object());
+      if (!(target = findTarget(*tag))) throw ScriptFailure("no active trigger area is tagged " + *tag);
+      to = engine_.camera().worldToScreen(target->worldRect().center);
+    } else {
+      to = emptySpot(slot);
+    }
+    engine::Vec2 from = screenOf(slot);
+    engine::Component* receiver = engine_.input().hitTest(from);
+    if (!receiver || &receiver->object() != &slot)
+      throw ScriptFailure("the press on " + slot.name() + " reached " + engine::Input::describe(receiver));
+    engine_.input().pointerDown(from);
+    frame();
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+      float u = static_cast<float>(i) / steps;
+      engine_.input().pointerMove({from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u});
+      frame();
+    }
+    engine_.input().pointerUp(to);
+    frame();
+  }
+
+  // A point in the view where the slot touches no trigger area.
+  engine::Vec2 emptySpot(const engine::GameObject& slot) {
+    engine::Vec2 size = slot.worldRect().size;
+    for (float y = 7; y >= -7; y -= 0.5f)
+      for (float x = -4; x <= 4; x += 0.5f) {
+        engine::Rect r{{x, y}, size};
+        bool clear = true;
+        for (engine::BoxTrigger* t : engine_.triggers())
+          if (t && !t->moving && t->enabled && t->object().activeInHierarchy() && r.overlaps(t->worldRect()))
+            clear = false;
+        if (clear) return engine_.camera().worldToScreen({x, y});
+      }
+    throw ScriptFailure("no empty space to drop on");
+  }
+
+  void expect(const ScriptLine& line) {
+    const auto& w = line.words;
+    const std::string& what = w[1];
+    auto rest = [&](size_t from) {
+      std::string text;
+      for (size_t i = from; i < w.size(); ++i) text += (i > from ? " " : "") + w[i];
+      return text;
+    };
+    if (what == "active" || what == "inactive") {
+      std::string name = rest(2);
+      bool active = engine_.find(name) != nullptr;
+      if (active != (what == "active"))
+        throw ScriptFailure(name + (active ? " is active" : " is not active"));
+    } else if (what == "bar") {
+      std::string want = rest(2), have = barText();
+      if (want != have) throw ScriptFailure("the bar holds " + have);
+    } else if (what == "pref") {
+      long want = 0;
+      parseInteger(w[3], want);
+      int have = engine_.prefs().getInt(w[2]);
+      if (have != want) throw ScriptFailure(w[2] + " is " + std::to_string(have));
+    } else if (what == "trace" || what == "no-trace") {
+      std::string text = rest(2);
+      const auto& lines = engine_.trace().lines();
+      size_t from = what == "trace" ? 0 : mark_;
+      std::string hit;
+      for (size_t i = from; i < lines.size() && hit.empty(); ++i)
+        if (containsWords(lines[i], text)) hit = lines[i];
+      mark_ = lines.size();
+      if (what == "trace" && hit.empty()) throw ScriptFailure("no trace line contains '" + text + "'");
+      if (what == "no-trace" && !hit.empty()) throw ScriptFailure("the trace has '" + hit + "'");
+    }
+  }
+
+  static std::string describeArg(const engine::MethodArg& arg) {
+    if (auto* i = std::get_if<int>(&arg)) return " " + std::to_string(*i);
+    if (auto* s = std::get_if<std::string>(&arg)) return " " + *s;
+    return "";
+  }
+
+  engine::Engine& engine_;
+  FrameDriver& driver_;
+  std::vector<Reached> reached_;
+  size_t mark_ = 0;
+};
+
+}  // namespace
+
+bool containsWords(const std::string& line, const std::string& text) {
+  auto have = splitWords(line), want = splitWords(text);
+  if (want.empty()) return true;
+  for (size_t i = 0; i + want.size() <= have.size(); ++i) {
+    bool all = true;
+    for (size_t j = 0; j < want.size() && all; ++j) all = have[i + j] == want[j];
+    if (all) return true;
+  }
+  return false;
+}
+
+bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot read the script";
+    return false;
+  }
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    std::string body = text.substr(0, text.find('#'));
+    auto words = splitWords(body);
+    if (words.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      error = file + ":" + std::to_string(number) + ": " + why + ": " + body;
+      return false;
+    };
+    auto shape = kCommands.find(words[0]);
+    if (shape == kCommands.end()) return fail("unknown command '" + words[0] + "'");
+    int args = static_cast<int>(words.size()) - 1;
+    if (args < shape->second.min || (shape->second.max >= 0 && args > shape->second.max))
+      return fail("wrong number of words");
+    double seconds;
+    long n;
+    if (words[0] == "wait" && !parseNumber(words[1], seconds)) return fail("wait takes seconds");
+    if (words[0] == "frames" && (!parseInteger(words[1], n) || n < 0)) return fail("frames takes a whole number");
+    if (words[0] == "expect") {
+      static const std::set<std::string> kinds = {"active", "inactive", "bar", "pref", "trace", "no-trace"};
+      if (!kinds.count(words[1])) return fail("unknown expectation '" + words[1] + "'");
+      if ((words[1] == "active" || words[1] == "inactive") && words.size() != 3) return fail("expect active NAME");
+      if (words[1] == "bar" && words.size() != 6) return fail("expect bar takes four slots");
+      if (words[1] == "pref" && (words.size() != 4 || !parseInteger(words[3], n))) return fail("expect pref KEY VALUE");
+      if ((words[1] == "trace" || words[1] == "no-trace") && words.size() < 3) return fail("expect trace TEXT");
+    }
+    lines.push_back({number, body, words});
+  }
+  return true;
+}
+
+int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {
+  ScriptRunner runner(engine, driver);
+  for (const ScriptLine& line : lines) {
+    try {
+      runner.run(line);
+    } catch (const ScriptFailure& e) {
+      std::string command = line.text;
+      while (!command.empty() && std::isspace(static_cast<unsigned char>(command.back()))) command.pop_back();
+      std::fprintf(stderr, "script: line %d: %s: %s\n", line.number, command.c_str(), e.what());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace app

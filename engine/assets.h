@@ -1,0 +1,45 @@
+// Assets by resource path: "A/B/C" is the file assets/A/B/C.<ext> — templates, scenes and clips as
+// .json, sprites as .svg or .png, sounds as .wav or .ogg. Parsed files and sprites are cached.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A named picture. The renderer rasterises it when first drawn, at the size it is drawn.
+struct Sprite {
+  std::string path;  // resource path, "Sprites/Items/pen"
+  std::string file;  // the file on disk
+};
+
+class Assets {
+ public:
+  explicit Assets(std::string root = {}) : root_(std::move(root)) {}
+  void setRoot(std::string root);
+  const std::string& root() const { return root_; }
+
+  // The parsed JSON file of resource PATH; an EngineError names a missing file or a parse error
+  // with its line and column.
+  const nlohmann::json& json(const std::string& path);
+  // The sprite of resource PATH; an EngineError when no picture file exists.
+  const Sprite& sprite(const std::string& path);
+  // The sound file of resource PATH, or "" when there is none.
+  std::string soundFile(const std::string& path) const;
+  // The file for PATH with the first of EXTENSIONS that exists, or "".
+  std::string findFile(const std::string& path, const std::vector<std::string>& extensions) const;
+  // Resource paths of every .json file under the root, sorted.
+  std::vector<std::string> allJsonPaths() const;
+  // Forgets parsed files (tests that rewrite assets).
+  void clearCache() { json_.clear(); }
+
+ private:
+  std::string root_;
+  std::map<std::string, nlohmann::json, std::less<>> json_;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+};
+
+}  // namespace engine

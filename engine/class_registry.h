@@ -1,0 +1,122 @@
+// The registry of component classes: each class is registered by name with its fields (filled from
+// assets) and its handlers (reached by name from buttons, animation events and delayed calls).
+//
+//   void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
+//     b.field("stageno", &PlayManager::stageno).method("stageON", &PlayManager::stageON);
+//   }
+//   registry.add<PlayManager>("PlayManager");
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/component.h"
+#include "engine/load_context.h"
+
+namespace engine {
+
+struct MethodInfo {
+  enum class Arg { None, Int, String };
+  Arg arg = Arg::None;
+  std::function<void(Component&, const MethodArg&)> call;
+};
+
+class ClassInfo {
+ public:
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::map<std::string, std::function<void(Component&, const nlohmann::json&, LoadContext&)>, std::less<>>
+      fields;
+  std::map<std::string, MethodInfo, std::less<>> methods;
+
+  const MethodInfo* findMethod(std::string_view method) const {
+    auto it = methods.find(method);
+    return it == methods.end() ? nullptr : &it->second;
+  }
+};
+
+// Returns a readable name of an argument kind, for messages.
+const char* argKindName(MethodInfo::Arg arg);
+// True when ARG can be passed to a handler taking KIND.
+bool argFits(MethodInfo::Arg kind, const MethodArg& arg);
+
+template <class T>
+class ClassBinder {
+ public:
+  explicit ClassBinder(ClassInfo& info) : info_(info) {}
+
+  // Binds asset field NAME to MEMBER.
+  template <class V, class Owner>
+  ClassBinder& field(const std::string& name, V Owner::*member) {
+    info_.fields[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      readValue(j, static_cast<T&>(c).*member, ctx);
+    };
+    return *this;
+  }
+  // Binds handler NAME (no argument, one integer or one string).
+  template <class Owner>
+  ClassBinder& method(const std::string& name, void (Owner::*fn)()) {
+    info_.methods[name] = {MethodInfo::Arg::None,
+                           [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    return *this;
+  }
+  template <class Owner>
+  ClassBinder& method(const std::string& name, void (Owner::*fn)(int)) {
+    info_.methods[name] = {MethodInfo::Arg::Int, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<int>(a));
+                           }};
+    return *this;
+  }
+  template <class Owner>
+  ClassBinder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
+    info_.methods[name] = {MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
+                             (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                           }};
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+template <class T>
+concept Bindable = requires(ClassBinder<T>& b) { T::bind(b); };
+
+class Registry {
+ public:
+  // Registers class T under NAME; T::bind(ClassBinder<T>&) declares its fields and handlers.
+  template <class T>
+  ClassInfo& add(const std::string& name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (Bindable<T>) {
+      ClassBinder<T> binder(*info);
+      T::bind(binder);
+    }
+    ClassInfo& ref = *info;
+    byType_[std::type_index(typeid(T))] = &ref;
+    byName_[name] = std::move(info);
+    return ref;
+  }
+  // The class registered under NAME, or null.
+  const ClassInfo* find(std::string_view name) const;
+  // The class of type T, or null.
+  template <class T>
+  const ClassInfo* findType() const {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    return it == byType_.end() ? nullptr : it->second;
+  }
+  const std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>>& all() const { return byName_; }
+
+ private:
+  std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
+  std::unordered_map<std::type_index, const ClassInfo*> byType_;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/loader.h"
+
+#include <set>
+
+#include "engine/animation.h"
+#include "engine/builtin.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+namespace {
+
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",     "active",  "pos",
+                                                        "size",     "scale",   "rotation", "opacity",
+                                                        "sprite",   "components", "children", "comment"};
+
+void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, LoadContext& ctx) {
+  if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
+    ctx.fail("a component needs a \"type\"");
+  std::string type = desc["type"].get<std::string>();
+  const ClassInfo* info = engine.registry().find(type);
+  if (!info) ctx.fail("unknown component class '" + type + "'");
+  Component& c = engine.addComponent(obj, *info);
+  ctx.component = &c;
+  std::string base = ctx.where;
+  for (auto& [key, value] : desc.items()) {
+    if (key == "type" || key == "comment") continue;
+    auto field = info->fields.find(key);
+    ctx.where = base + "/" + key;
+    if (field == info->fields.end()) ctx.fail(type + " has no field '" + key + "'");
+    field->second(c, value, ctx);
+  }
+  ctx.where = base;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+  if (!desc.is_object()) ctx.fail("expected an object description");
+  for (auto& [key, value] : desc.items())
+    if (!kObjectKeys.count(key)) ctx.fail("unknown object key '" + key + "'");
+  std::string name = desc.value("name", std::string("Object"));
+  auto obj = std::make_unique<GameObject>(engine, name);
+  std::string base = ctx.where;
+  auto at = [&](const char* key) { ctx.where = base + "/" + key; };
+  if (desc.contains("tag")) {
+    at("tag");
+    std::string tag;
+    readValue(desc["tag"], tag, ctx);
+    obj->setTag(tag);
+  }
+  if (desc.contains("active")) {
+    at("active");
+    bool active = true;
+    readValue(desc["active"], active, ctx);
+    obj->setActive(active);
+  }
+  if (desc.contains("pos")) {
+    at("pos");
+    Vec3 p;
+    readValue(desc["pos"], p, ctx);
+    obj->setLocalPosition(p);
+  }
+  if (desc.contains("size")) {
+    at("size");
+    Vec2 s;
+    readValue(desc["size"], s, ctx);
+    obj->setSize(s);
+  }
+  if (desc.contains("scale")) {
+    at("scale");
+    Vec2 s;
+    readValue(desc["scale"], s, ctx);
+    obj->setLocalScale(s);
+  }
+  if (desc.contains("rotation")) {
+    at("rotation");
+    float r = 0;
+    readValue(desc["rotation"], r, ctx);
+    obj->setRotation(r);
+  }
+  if (desc.contains("opacity")) {
+    at("opacity");
+    float o = 1;
+    readValue(desc["opacity"], o, ctx);
+    obj->setOpacity(o);
+  }
+  if (desc.contains("sprite")) {
+    at("sprite");
+    auto& display = engine.addComponent<SpriteDisplay>(*obj);
+    readValue(desc["sprite"], display.sprite, ctx);
+  }
+  if (desc.contains("components")) {
+    at("components");
+    if (!desc["components"].is_array()) ctx.fail("expected an array");
+    for (size_t i = 0; i < desc["components"].size(); ++i) {
+      ctx.where = base + "/components/" + std::to_string(i);
+      readComponent(engine, *obj, desc["components"][i], ctx);
+    }
+  }
+  if (desc.contains("children")) {
+    at("children");
+    if (!desc["children"].is_array()) ctx.fail("expected an array");
+    for (size_t i = 0; i < desc["children"].size(); ++i) {
+      ctx.where = base + "/children/" + std::to_string(i);
+      obj->addChild(buildTree(engine, desc["children"][i], ctx));
+    }
+  }
+  ctx.where = base;
+  return obj;
+}
+
+static std::string templateName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+static void runFixups(LoadContext& ctx) {
+  // Index loop: a fixup may queue more.
+  for (size_t i = 0; i < ctx.fixups.size(); ++i) ctx.fixups[i]();
+}
+
+// A template's paths are relative to its root ("" or "." is the root itself).
+static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+  std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
+  GameObject* rootPtr = root.get();
+  ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
+    return p.empty() || p == "." ? rootPtr : rootPtr->findChild(p);
+  };
+  runFixups(ctx);
+  return root;
+}
+
+// A scene's paths start with the name of one of its root objects.
+static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
+                                                           LoadContext& ctx) {
+  if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
+    ctx.fail("a scene needs an \"objects\" array");
+  std::vector<std::unique_ptr<GameObject>> built;
+  for (size_t i = 0; i < desc["objects"].size(); ++i) {
+    ctx.where = "/objects/" + std::to_string(i);
+    built.push_back(buildTree(engine, desc["objects"][i], ctx));
+  }
+  std::vector<GameObject*> roots;
+  for (auto& b : built) roots.push_back(b.get());
+  ctx.resolve = [roots](const std::string& p) -> GameObject* {
+    std::string first = p.substr(0, p.find('/'));
+    for (GameObject* r : roots)
+      if (r->name() == first) return first.size() == p.size() ? r : r->findChild(p.substr(first.size() + 1));
+    return nullptr;
+  };
+  runFixups(ctx);
+  return built;
+}
+
+GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
+  const nlohmann::json& desc = assets_.json(path);
+  LoadContext ctx(*this, assets_.findFile(path, {".json"}));
+  std::unique_ptr<GameObject> root = buildTemplate(*this, desc, ctx);
+  root->setName(templateName(path) + "(Clone)");
+  root->setLocalPosition(position);
+  trace_.write("spawn " + path);
+  return adoptRoot(std::move(root));
+}
+
+void Engine::loadScene(const std::string& path) {
+  const nlohmann::json& desc = assets_.json(path);
+  LoadContext ctx(*this, assets_.findFile(path, {".json"}));
+  for (auto& root : buildScene(*this, desc, ctx)) adoptRoot(std::move(root));
+}
+
+void checkAsset(Engine& engine, const std::string& path) {
+  const nlohmann::json& desc = engine.assets().json(path);
+  LoadContext ctx(engine, engine.assets().findFile(path, {".json"}));
+  if (!desc.is_object()) return;
+  if (desc.contains("objects")) {
+    buildScene(engine, desc, ctx);
+  } else if (desc.contains("tracks") || desc.contains("length")) {
+    AnimationClip clip;
+    readValue(desc, clip, ctx);
+  } else if (desc.contains("name") || desc.contains("components") || desc.contains("children")) {
+    buildTemplate(engine, desc, ctx);
+  }
+}
+
+}  // namespace engine

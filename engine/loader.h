@@ -1,0 +1,27 @@
+// Building object trees from asset JSON.
+//
+// An object: {"name", "tag", "active", "pos": [x, y(, z)], "size": [w, h], "scale", "rotation",
+//             "opacity", "sprite": "<sprite path>" (a SpriteDisplay), "components": [...],
+//             "children": [...]}
+// A component: {"type": "<registered class>", "<field>": value, ...}
+// A template file is one object (its root); a scene file is {"objects": [...]}.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class LoadContext;
+
+// Builds the object tree of DESC (not yet in the scene); reference fields are queued in CTX's fixups.
+std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx);
+
+// Loads and checks the asset PATH without adding anything to the scene; an EngineError names the
+// first problem. Files that are neither scenes, templates nor clips are skipped.
+void checkAsset(Engine& engine, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+"""Scores for the looping background music, one per file under assets/BGM/.
+
+A score is a tempo, a bar count and parts. A melodic part is a string of
+bars separated by "|"; each bar holds tokens "NOTE:BEATS", a chord
+"C4+E4+G4:BEATS" or a rest "-:BEATS", and every bar must fill the metre
+exactly (checked). A drum part is a 16-step pattern per bar, one character
+per sixteenth: k kick, s snare, r rim, h hat, o open hat, t low tom, . rest;
+an upper-case letter is an accent.
+
+Tracks are rendered onto a buffer exactly the loop's length and anything
+that rings past the end (note tails, echoes) wraps round to the start, so
+the loop point is seamless.
+"""
+
+import synth
+from synth import bell, circular_echo, drum, noise, note, tone
+
+BEATS_PER_BAR = 4
+
+
+# --- instruments: (frequency, seconds, velocity) -> samples ---------------
+
+def music_box(f, dur, vel):
+    return bell(f, max(dur, 0.2) + 1.2, ratio=4.0, index=0.9, decay=0.55, vol=vel)
+
+
+def marimba(f, dur, vel):
+    ring = max(dur, 0.15) + 0.4
+    return synth.mix([
+        tone(f, ring, attack=0.002, decay=0.22, release=0.05, vol=vel),
+        tone(f * 4.0, ring, attack=0.001, decay=0.03, release=0.05, vol=vel * 0.25),
+    ])
+
+
+def pizzicato(f, dur, vel):
+    return tone(f, max(dur, 0.12) + 0.25, wave="triangle", attack=0.003, decay=0.14,
+                release=0.05, vol=vel, lowpass=2600)
+
+
+def reed(f, dur, vel):
+    return tone(f, dur + 0.08, wave="soft", attack=0.03, hold=dur * 0.5, decay=0.5,
+                release=0.08, vol=vel, vibrato=(5.0, 0.12))
+
+
+def pad(f, dur, vel):
+    # Two gently detuned voices breathing in and out.
+    return synth.mix([
+        tone(f, dur + 0.4, wave="soft", attack=0.5, release=0.6, vol=vel * 0.5),
+        tone(f * 1.004, dur + 0.4, wave="sine", attack=0.6, release=0.6, vol=vel * 0.5,
+             phase=0.3),
+    ])
+
+
+def strings(f, dur, vel):
+    return tone(f, dur + 0.2, wave="saw", attack=0.15, release=0.3, vol=vel,
+                lowpass=900, vibrato=(4.5, 0.08))
+
+
+def round_bass(f, dur, vel):
+    return synth.mix([
+        tone(f, dur + 0.05, attack=0.01, decay=0.6, release=0.06, vol=vel),
+        tone(f * 2.0, dur + 0.05, attack=0.01, decay=0.15, release=0.06, vol=vel * 0.3),
+    ])
+
+
+def plucked_bass(f, dur, vel):
+    return tone(f, dur + 0.03, wave="triangle", attack=0.004, decay=0.18, release=0.04,
+                vol=vel, lowpass=800)
+
+
+INSTRUMENTS = {
+    "music_box": music_box, "marimba": marimba, "pizzicato": pizzicato, "reed": reed,
+    "pad": pad, "strings": strings, "round_bass": round_bass, "plucked_bass": plucked_bass,
+}
+
+DRUMS = {
+    "k": lambda: drum([(0.0, 130), (0.04, 60), (0.3, 48)], 0.3, decay=0.09, click=0.25,
+                      noise_decay=0.006),
+    "s": lambda: synth.mix([
+        noise(0.18, band=3200, q=0.5, attack=0.0005, decay=0.045),
+        tone(200, 0.12, attack=0.0005, decay=0.03, vol=0.5)]),
+    "r": lambda: synth.mix([
+        noise(0.05, band=2500, q=3.0, attack=0.0003, decay=0.008),
+        tone(820, 0.05, attack=0.0003, decay=0.01, vol=0.6)]),
+    "h": lambda: noise(0.05, highpass=7000, attack=0.0003, decay=0.012),
+    "o": lambda: noise(0.3, highpass=6500, attack=0.0005, decay=0.09),
+    "t": lambda: drum([(0.0, 160), (0.05, 100), (0.4, 90)], 0.4, decay=0.14, click=0.3,
+                      noise_decay=0.01),
+}
+
+
+# --- score parsing -----------------------------------------------------------
+
+def parse_bars(text):
+    """[(bar_index, start_beat, [freqs], beats)] of a melodic part."""
+    events = []
+    bars = [b for b in text.split("|")]
+    for index, bar in enumerate(bars):
+        beat = 0.0
+        for token in bar.split():
+            pitch, beats = token.split(":")
+            beats = float(beats)
+            if pitch != "-":
+                events.append((index, beat, [note(p) for p in pitch.split("+")], beats))
+            beat += beats
+        if abs(beat - BEATS_PER_BAR) > 1e-9:
+            raise ValueError("bar %d has %g beats: %r" % (index + 1, beat, bar))
+    return len(bars), events
+
+
+def bounce(*chords):
+    """Bass bar that hops root-rest-fifth-rest on eighths, one pattern per
+    chord given as "ROOT/FIFTH"; two chords share the bar half and half."""
+    half = len(chords) == 2
+    tokens = []
+    for c in chords:
+        root, fifth = c.split("/")
+        if half:
+            tokens += [root + ":0.5", "-:0.5", fifth + ":0.5", root + ":0.5"]
+        else:
+            tokens += [root + ":0.5", "-:0.5", fifth + ":0.5", "-:0.5",
+                       root + ":0.5", "-:0.5", fifth + ":0.5", root + ":0.5"]
+    return " ".join(tokens)
+
+
+class Part:
+    def __init__(self, instrument, score, vol=1.0, echo=None):
+        self.instrument = instrument
+        self.score = score
+        self.vol = vol
+        self.echo = echo  # (delay_seconds, feedback, wet)
+
+
+class Drums:
+    def __init__(self, patterns, vol=1.0, fills=None):
+        self.patterns = patterns  # lines of 16 steps, repeated every bar
+        self.vol = vol
+        self.fills = fills or {}  # bar number (1-based) -> lines replacing the patterns
+
+
+class Track:
+    def __init__(self, bpm, bars, parts, peak=0.8):
+        self.bpm = bpm
+        self.bars = bars
+        self.parts = parts
+        self.peak = peak
+
+
+def _place(buf, samples, start, gain):
+    n = len(buf)
+    for i, v in enumerate(samples):
+        buf[(start + i) % n] += v * gain
+
+
+def render(track):
+    beat_s = 60.0 / track.bpm
+    bar_s = beat_s * BEATS_PER_BAR
+    length = int(round(track.bars * bar_s * synth.SR))
+    out = [0.0] * length
+    for part in track.parts:
+        buf = [0.0] * length
+        if isinstance(part, Drums):
+            hits = {}
+            for bar in range(track.bars):
+                lines = part.fills.get(bar + 1, part.patterns)
+                for line in lines:
+                    if len(line) != 16:
+                        raise ValueError("drum line needs 16 steps: %r" % line)
+                    for step, ch in enumerate(line):
+                        if ch == ".":
+                            continue
+                        key = ch.lower()
+                        if key not in hits:
+                            hits[key] = DRUMS[key]()
+                        vel = 1.0 if ch.isupper() else 0.6
+                        start = int(round((bar * bar_s + step * beat_s / 4.0) * synth.SR))
+                        _place(buf, hits[key], start, vel * part.vol)
+        else:
+            play = INSTRUMENTS[part.instrument]
+            bars, events = parse_bars(part.score)
+            if bars != track.bars:
+                raise ValueError("%s part has %d bars, track has %d"
+                                 % (part.instrument, bars, track.bars))
+            for bar, beat, freqs, beats in events:
+                start = int(round((bar * bar_s + beat * beat_s) * synth.SR))
+                for f in freqs:
+                    _place(buf, play(f, beats * beat_s, 1.0), start, part.vol)
+        if getattr(part, "echo", None):
+            buf = circular_echo(buf, *part.echo)
+        for i, v in enumerate(buf):
+            out[i] += v
+    return synth.normalize(out, track.peak)
+
+
+# --- the tracks ---------------------------------------------------------------
+
+TRACKS = {
+    # Calm and a little mysterious, for the menus: A minor, music box over a
+    # soft pad, the E major chord pulling back to the start.
+    "bgm1": Track(bpm=80, bars=8, parts=[
+        Part("music_box", vol=0.55, echo=(0.5625, 0.35, 0.5), score=
+             "E5:1.5 A4:0.5 C5:1 B4:1 | A4:1.5 C5:0.5 E5:2 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
+             " B4:2 G#4:1 -:1 | E5:1.5 A5:0.5 G5:1 E5:1 | F5:1.5 E5:0.5 C5:2 |"
+             " D5:1 B4:1 G4:1 B4:1 | B4:1.5 G#4:0.5 E4:2"),
+        Part("pad", vol=0.22, score=
+             "A3+C4+E4:4 | F3+A3+C4+E4:4 | D3+F3+A3+C4:4 | E3+A3+B3:2 E3+G#3+B3:2 |"
+             " A3+C4+E4:4 | F3+A3+C4:4 | G3+B3+D4:4 | E3+G#3+B3+D4:4"),
+        Part("round_bass", vol=0.5, score=
+             "A2:3 E2:1 | F2:3 C3:1 | D2:3 A2:1 | E2:4 | A2:3 E2:1 | F2:3 C3:1 |"
+             " G2:3 D3:1 | E2:3 B2:1"),
+        Drums(vol=0.3, patterns=[
+            "k.......k.....k.",
+            "....r.......r...",
+            "..h...h...h...hh",
+        ]),
+    ]),
+    # Light and playful: C major, marimba tune, hopping bass, offbeat stabs.
+    "bgm2": Track(bpm=120, bars=12, parts=[
+        Part("marimba", vol=0.6, score=
+             "E5:0.5 G5:0.5 -:0.5 E5:0.5 C5:1 D5:1 | E5:0.5 C5:0.5 A4:1 -:1 C5:0.5 D5:0.5 |"
+             " F5:0.5 A5:0.5 -:0.5 F5:0.5 C5:1 D5:0.5 E5:0.5 | D5:1.5 B4:0.5 G4:1 -:1 |"
+             " E5:0.5 G5:0.5 -:0.5 E5:0.5 C6:1 B5:0.5 A5:0.5 | G5:0.5 E5:0.5 C5:1 A4:1 -:1 |"
+             " F5:0.5 E5:0.5 D5:0.5 F5:0.5 A5:1 G5:0.5 F5:0.5 |"
+             " E5:0.5 D5:0.5 B4:0.5 D5:0.5 G5:2 | A5:1 G5:0.5 F5:0.5 E5:1 C5:1 |"
+             " D5:1 E5:0.5 F5:0.5 G5:2 | G5:0.5 E5:0.5 B4:1 A4:0.5 C5:0.5 E5:1 |"
+             " D5:1 F5:0.5 A5:0.5 G5:1 -:1"),
+        Part("pizzicato", vol=0.22, score=" | ".join(
+            " ".join("-:0.5 %s:0.5" % c for c in cs) for cs in [
+                ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4,
+                ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+D4"] * 4, ["G3+B3+D4"] * 4,
+                ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4, ["G3+B3+E4"] * 2 + ["A3+C4+E4"] * 2,
+                ["F3+A3+D4"] * 2 + ["G3+B3+D4"] * 2,
+            ])),
+        Part("plucked_bass", vol=0.6, score=" | ".join([
+            bounce("C3/G2"), bounce("A2/E2"), bounce("F2/C3"), bounce("G2/D3"),
+            bounce("C3/G2"), bounce("A2/E2"), bounce("D3/A2"), bounce("G2/D3"),
+            bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"),
+        ])),
+        Drums(vol=0.35, patterns=[
+            "K.......k.k.....",
+            "....s.......s...",
+            "h.h.h.h.h.h.h.ho",
+        ], fills={12: [
+            "K.......k.k.....",
+            "....s.......s.ss",
+            "h.h.h.h.h.h.....",
+        ]}),
+    ]),
+    # Tense and sneaky: D minor, staccato tune over pulsing strings and a
+    # driving bass, toms rolling into the loop point.
+    "bgm3": Track(bpm=128, bars=12, parts=[
+        Part("pizzicato", vol=0.7, echo=(0.3516, 0.25, 0.35), score=
+             "D5:0.5 -:0.5 F5:0.5 -:0.5 E5:0.5 D5:0.5 A4:1 |"
+             " -:1 A4:0.5 C5:0.5 D5:0.5 -:0.5 C5:0.5 A4:0.5 |"
+             " D5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 D5:1 | C#5:1.5 E5:0.5 A4:2 |"
+             " A5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 E5:1 |"
+             " D5:1 -:0.5 F5:0.5 E5:0.5 D5:0.5 C5:0.5 D5:0.5 |"
+             " Bb4:0.5 D5:0.5 G5:1 F5:0.5 E5:0.5 D5:1 | E5:1 C#5:1 A4:1 -:1 |"
+             " F5:0.5 -:0.5 F5:0.5 G5:0.5 F5:1 D5:1 | E5:0.5 -:0.5 E5:0.5 F5:0.5 G5:1 E5:1 |"
+             " A5:1.5 G5:0.5 F5:0.5 E5:0.5 C#5:1 | E5:0.5 G5:0.5 C#5:0.5 E5:0.5 A4:1 -:1"),
+        Part("reed", vol=0.25, score=
+             "-:4 | D4:2 C4:2 | -:4 | E4:4 | -:4 | F4:2 E4:2 | D4:4 | C#4:4 |"
+             " D4:4 | E4:4 | C#4:4 | -:4"),
+        Part("strings", vol=0.16, score=
+             "D3+A3+F4:4 | D3+A3+F4:4 | D3+Bb3+F4:4 | C#3+A3+E4:4 | D3+A3+F4:4 | D3+A3+F4:4 |"
+             " D3+Bb3+G4:4 | C#3+A3+E4:4 | D3+Bb3+F4:4 | C3+G3+E4:4 | C#3+A3+E4:4 |"
+             " C#3+G3+E4:4"),
+        Part("plucked_bass", vol=0.6, score=" | ".join(
+            " ".join("%s:0.5" % n for n in (r, r, o, r, r, o, r, o)) for r, o in [
+                ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"),
+                ("D2", "D3"), ("D2", "D3"), ("G2", "G1"), ("A1", "A2"),
+                ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2"),
+            ])),
+        Drums(vol=0.35, patterns=[
+            "K.....k...k.....",
+            "....S.......S...",
+            "h.hhh.hhh.hhh.hh",
+        ], fills={12: [
+            "K.....k...k.....",
+            "....S.......S...",
+            "h.hhh.hh........",
+            "........t.t.T.TT",
+        ]}),
+    ]),
+}
