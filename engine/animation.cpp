@@ -10,6 +10,10 @@ namespace engine {
 
 namespace {
 
+// Clip time is a float sum of frame times, which drifts just below exact key and event times (sixty
+// steps of 1/60 make 0.99999994): a time within this slack counts as reached.
+constexpr float kTimeSlack = 1e-4f;
+
 AnimationTrack::Property parseProperty(const std::string& name, LoadContext& ctx) {
   using P = AnimationTrack::Property;
   static const std::map<std::string, P> kNames = {{"position", P::Position}, {"x", P::X},
@@ -163,10 +167,10 @@ void AnimationPlayer::advance(float dt) {
   firstAdvance_ = false;
   float to = time_ + dt;
   if (clip.loop && clip.length > 0) {
-    while (to >= clip.length) {
+    while (to + kTimeSlack >= clip.length) {
       fireEvents(from, clip.length, includeFrom);
       if (generation != generation_ || !playing_) return;
-      to -= clip.length;
+      to = std::max(0.f, to - clip.length);
       from = 0;
       includeFrom = true;
     }
@@ -175,7 +179,7 @@ void AnimationPlayer::advance(float dt) {
     fireEvents(from, to, includeFrom);
     return;
   }
-  bool ends = to >= clip.length;
+  bool ends = to + kTimeSlack >= clip.length;
   time_ = ends ? clip.length : to;
   sample(time_);
   fireEvents(from, time_, includeFrom);
@@ -192,7 +196,8 @@ void AnimationPlayer::fireEvents(float from, float to, bool includeFrom) {
   // Copy: an event may replace the clip that holds the list.
   std::vector<AnimationEvent> events = clip_->events;
   for (auto& e : events) {
-    bool inside = (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
+    // The window (from, to] shifted by the slack, so an event fires once, in the frame that reaches it.
+    bool inside = (includeFrom ? e.time >= from : e.time > from + kTimeSlack) && e.time <= to + kTimeSlack;
     if (!inside) continue;
     Component* holder = engine().findMethodHolder(object(), e.method);
     if (!holder)
@@ -211,7 +216,7 @@ void AnimationPlayer::sample(float t) {
     if (!target || track.keys.empty()) continue;
     // The last key at or before T, and the one after it.
     size_t i = 0;
-    while (i + 1 < track.keys.size() && track.keys[i + 1].time <= t) ++i;
+    while (i + 1 < track.keys.size() && track.keys[i + 1].time <= t + kTimeSlack) ++i;
     const AnimationKey& a = track.keys[i];
     const AnimationKey& b = i + 1 < track.keys.size() ? track.keys[i + 1] : a;
     float u = (b.time > a.time && t > a.time) ? std::min(1.f, (t - a.time) / (b.time - a.time)) : 0.f;

@@ -32,6 +32,7 @@ void AudioManager::startMusic(const std::string& path, float rate, bool loop) {
   music_ = path;
   musicRate_ = rate;
   musicPaused_ = false;
+  if (!fade_.active) fadeFactor_ = 1;  // a finished fade-out must not silence the next track
   applyMusicVolume();
   backend_->playMusic(path, loop);
   emit("music play " + path);

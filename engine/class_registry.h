@@ -100,6 +100,8 @@ class Registry {
       T::bind(binder);
     }
     ClassInfo& ref = *info;
+    if (auto old = byName_.find(name); old != byName_.end())  // re-registered: forget the old class
+      std::erase_if(byType_, [&](const auto& entry) { return entry.second == old->second.get(); });
     byType_[std::type_index(typeid(T))] = &ref;
     byName_[name] = std::move(info);
     return ref;

@@ -18,8 +18,16 @@ std::string Device::languageFromLocale(const std::string& locale) {
   std::string lang = name.substr(0, name.find_first_of("_-"));
   for (auto& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lang == "zh") {
-    std::string region = name.size() > 3 ? name.substr(3) : "";
-    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant") return "zh-Hant";
+    // Traditional by script ("zh-Hant", "zh_Hant_HK") or by region ("zh_TW"); simplified otherwise.
+    for (size_t start = 3; start < name.size();) {
+      size_t end = name.find_first_of("_-", start);
+      std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      for (auto& c : part) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (part == "HANT" || part == "TW" || part == "HK" || part == "MO") return "zh-Hant";
+      if (part == "HANS") return "zh-Hans";
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
     return "zh-Hans";
   }
   return lang;

@@ -118,10 +118,11 @@ void Engine::keepAcrossLoads(GameObject& obj) {
 }
 
 void Engine::reloadScene(const std::string& path) {
+  // Deferred to the end of the frame, like any destruction: the caller may be a callback of an
+  // object that goes, in the middle of a frame phase that walks the engine's lists.
   for (auto& root : roots_)
     if (std::find(keptRoots_.begin(), keptRoots_.end(), root->id()) == keptRoots_.end()) destroy(*root);
-  runDestruction();
-  loadScene(path);
+  pendingScene_ = path;
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -198,7 +199,7 @@ void Engine::setApplicationPaused(bool paused) {
 void Engine::startRoutine(const Component& owner, std::function<bool()> step) {
   bool done = false;
   guarded([&] { done = step(); });
-  if (!done) routines_.push_back({owner.id(), std::move(step)});
+  if (!done) routines_.push_back({owner.id(), frame_, std::move(step)});
 }
 
 void Engine::invokeLater(const Component& owner, std::string method, double seconds, MethodArg arg) {
@@ -214,8 +215,9 @@ void Engine::callMethod(Component& target, std::string_view method, const Method
   if (!info) throw EngineError(where + " has no method '" + std::string(method) + "'");
   if (!argFits(info->arg, arg))
     throw EngineError(where + "." + std::string(method) + " takes " + argKindName(info->arg));
-  info->call(target, arg);
+  // Heard before the call: a handler that fails has still been reached.
   if (methodListener_) methodListener_(target, method, arg);
+  info->call(target, arg);
 }
 
 Component* Engine::findMethodHolder(GameObject& obj, std::string_view method) const {
@@ -240,6 +242,11 @@ void Engine::step(double dt) {
   runAnimations();
   audio_.update(deltaTime_);
   runDestruction();
+  if (!pendingScene_.empty()) {
+    std::string path = std::move(pendingScene_);
+    pendingScene_.clear();
+    guarded([&] { loadScene(path); });
+  }
 }
 
 void Engine::runStarts() {
@@ -247,7 +254,7 @@ void Engine::runStarts() {
   // Index loop: a start() may create objects whose components join the list.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (!c) continue;
+    if (!c || c->object().destroyPending()) continue;  // doomed before its first frame: never starts
     if (!c->object().activeInHierarchy()) {
       waiting.push_back(c);
       continue;
@@ -270,6 +277,7 @@ void Engine::runUpdates() {
 void Engine::runRoutines() {
   size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (routines_[i].startedFrame == frame_) continue;  // started in this frame: its next step is the next frame's
     Component* owner = liveComponent(routines_[i].owner);
     if (!owner || owner->object().destroyPending()) {
       routines_[i].step = nullptr;
@@ -284,11 +292,14 @@ void Engine::runRoutines() {
 }
 
 void Engine::runDelayedCalls() {
+  // Calls asked for while this runs wait for the next frame, even with no delay: a handler that
+  // asks for itself again must not spin within one frame.
+  const uint64_t lastOrder = delayedOrder_;
   for (;;) {
     auto due = delayed_.end();
     for (auto it = delayed_.begin(); it != delayed_.end(); ++it)
-      if (it->due <= time_ + 1e-9 && (due == delayed_.end() || it->due < due->due ||
-                                      (it->due == due->due && it->order < due->order)))
+      if (it->order <= lastOrder && it->due <= time_ + 1e-9 &&
+          (due == delayed_.end() || it->due < due->due || (it->due == due->due && it->order < due->order)))
         due = it;
     if (due == delayed_.end()) return;
     DelayedCall call = std::move(*due);

@@ -51,7 +51,8 @@ class Engine {
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // Loads the scene asset PATH ("Scenes/Main") and adds its objects as roots.
   void loadScene(const std::string& path);
-  // Destroys every root not kept with keepAcrossLoads() and loads the scene PATH again.
+  // Destroys every root not kept with keepAcrossLoads() and loads the scene PATH again, both at the
+  // end of the current frame (the next one when called between frames).
   void reloadScene(const std::string& path);
   // Keeps the root of OBJ when the scene is reloaded.
   void keepAcrossLoads(GameObject& obj);
@@ -99,7 +100,7 @@ class Engine {
   void callMethod(Component& target, std::string_view method, const MethodArg& arg = {});
   // The first component of OBJ, or of its nearest ancestor, that has METHOD; null when none has.
   Component* findMethodHolder(GameObject& obj, std::string_view method) const;
-  // Called after every handler reached by name (buttons, events, delayed calls).
+  // Called as every handler is reached by name (buttons, events, delayed calls), before it runs.
   void setMethodListener(std::function<void(Component&, std::string_view, const MethodArg&)> l) {
     methodListener_ = std::move(l);
   }
@@ -159,6 +160,7 @@ class Engine {
 
   struct Routine {
     uint64_t owner;
+    long startedFrame;
     std::function<bool()> step;
   };
   std::vector<Routine> routines_;
@@ -180,6 +182,7 @@ class Engine {
   uint64_t lastId_ = 0;
   int errorCount_ = 0;
   bool compactPending_ = false;
+  std::string pendingScene_;  // loaded at the end of the frame (reloadScene)
 
   friend class Component;
 };

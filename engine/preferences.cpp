@@ -39,8 +39,9 @@ void Preferences::open(const std::string& dataDir, std::function<void(const std:
   if (damaged) {
     // Keep the damaged file for whoever wants to look at it; start with what could be read.
     auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-    std::string aside = file_ + ".damaged-" + std::to_string(stamp);
+    std::string base = file_ + ".damaged-" + std::to_string(stamp), aside = base;
     std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);  // rename would replace it
     fs::rename(file_, aside, ec);
     if (report_)
       report_("preferences file " + file_ + " could not be read" +

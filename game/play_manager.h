@@ -1,6 +1,7 @@
 // The hub of a running game: start-up, loading and paging the current stage, locking the in-stage
 // controls, restarting, advancing, returning to the stage select, and recording progress. It also
-// carries the stage-select operations (selectset, the pages, the thirty stage buttons).
+// carries the stage-select operations (selectset, the pages, the thirty stage buttons), the start
+// screen and the menu panels.
 #pragma once
 
 #include <array>
@@ -13,11 +14,14 @@
 namespace engine {
 class Button;
 }
+namespace items {
+class UIManager;
+}
+namespace hints {
+class HintManager;
+}
 
 namespace game {
-
-class UIManager;
-class HintManager;
 
 class PlayManager : public engine::Component {
  public:
@@ -26,7 +30,7 @@ class PlayManager : public engine::Component {
   // Fields, in declared order; "scene" ones come from the main scene.
   engine::GameObject* lineIconButton = nullptr;
   engine::GameObject* StageUISet = nullptr;
-  UIManager* uIManager = nullptr;
+  items::UIManager* uIManager = nullptr;
   engine::GameObject* stageselectscleen = nullptr;
   engine::GameObject* LeftButton = nullptr;
   engine::GameObject* RightButton = nullptr;
@@ -41,18 +45,18 @@ class PlayManager : public engine::Component {
   int Sheetnum = 0;
   int SheetNo = 0;
   engine::GameObject* hint = nullptr;
-  HintManager* Hintmane = nullptr;
+  hints::HintManager* Hintmane = nullptr;
   engine::GameObject* menupanel = nullptr;
   engine::GameObject* stagemenupanel = nullptr;
   engine::GameObject* privacyPANEL = nullptr;
   engine::GameObject* tutomanupanel = nullptr;
-  std::vector<int> sheetno;  // sheet count per stage number; 31 entries
-  engine::Vec3 pos{};        // where stage and hint instances are created: the origin
+  std::vector<int> sheetno;             // sheet count per stage number; 31 entries
+  engine::Vec3 pos{};                   // where stage and hint instances are created: the origin
   engine::GameObject* Stage = nullptr;  // the current stage's "StageMove"
   engine::GameObject* nowstage = nullptr;
-  std::vector<engine::GameObject*> ClearMarks;
-  std::vector<engine::GameObject*> StageLock;
-  std::vector<engine::GameObject*> StageSelect;
+  std::vector<engine::GameObject*> ClearMarks;   // index = stage number (0 unused)
+  std::vector<engine::GameObject*> StageLock;    // index = stage number (0 and 1 unused)
+  std::vector<engine::GameObject*> StageSelect;  // the five pages
   engine::GameObject* StartscreenOBJ = nullptr;
   engine::GameObject* opening = nullptr;
   int stageno = 0;
@@ -85,14 +89,34 @@ class PlayManager : public engine::Component {
   // Starts stage K from its stage-select button (stage1ON ... stage30ON).
   void startStage(int k);
 
-  // The stage-select page that shows after progress or a stage number V.
+  // Start screen and menus.
+  void StartScreenDEL();
+  void StartScreenON();
+  void tutoON();
+  void MenuPanelON();
+  void MenuPanelOFF();
+  void StageMenuPanelON();
+  void StageMenuPanelOFF();
+  void caraPanelON();
+  void caraPanelOFF();
+  void PrivacyMenuPanelOFF();
+
+  // The stage-select page that holds the stage after progress (or a stage number) V.
   static int pageFor(int v);
+  // The number of sheets of stages 0-30 (0, the tutorial, sets its own).
   static const std::array<int, 31> kSheetCounts;
 
   static void bind(engine::ClassBinder<PlayManager>& b);
 
  private:
   void showPage(int page);
+  void playTap();
+  void destroyStage();
+  // The thirty stage buttons are bound to one instance of this each (stage1ON = <1>, ...).
+  template <int K>
+  void startStageButton() {
+    startStage(K);
+  }
 };
 
 }  // namespace game

@@ -37,7 +37,14 @@ void DragScript::onEndDrag(engine::Vec2) {
 void DragScript::ReturnStartPos() { object().setWorldPosition({prevPos.x, prevPos.y, 0}); }
 
 void DragScript::SwipeEventTrigger() {
-  if (ClassFix()) UsedThisItem();
+  bool used = false;
+  try {
+    used = ClassFix();
+  } catch (...) {
+    ReturnStartPos();  // a broken stage must not strand the slot where it was dropped
+    throw;
+  }
+  if (used) UsedThisItem();
   ReturnStartPos();
 }
 
@@ -64,8 +71,6 @@ bool DragScript::ClassFix() {
   return target->Swipe(myName, *receivingObjTag);
 }
 
-void DragScript::bind(engine::ClassBinder<DragScript>& b) {
-  b.field("myName", &DragScript::myName);
-}
+void DragScript::bind(engine::ClassBinder<DragScript>& b) { b.field("myName", &DragScript::myName); }
 
 }  // namespace items

@@ -1,13 +1,45 @@
 // Every component class of the game, registered by the name assets use.
 #include "app/runner/game_setup.h"
+#include "game/game_end_script.h"
 #include "game/play_manager.h"
+#include "game/result_manager.h"
+#include "game/result_se_script.h"
 #include "items/drag_script.h"
+#include "items/resources_manager.h"
+#include "items/ui_manager.h"
+#include "stages/stage001.h"
+#include "stages/stage002.h"
+#include "stages/stage003.h"
+#include "stages/stagememo.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+#include "services/attribution_manager.h"
+#include "services/social_sdk_manager.h"
+#include "sound/sound_maneger.h"
+#include "sound/sound_sab_maneger.h"
+#include "sound/sound_script.h"
 
 namespace app {
 
 void registerGameClasses(engine::Registry& r) {
   r.add<game::PlayManager>("PlayManager");
+  r.add<game::GameEndScript>("GameEndScript");
+  r.add<game::ResultManager>("ResultManager");
+  r.add<game::ResultSEscript>("ResultSEscript");
+  r.add<items::UIManager>("UIManager");
+  r.add<items::ResourcesManager>("ResourcesManager");
   r.add<items::DragScript>("DragScript");
+  r.add<stages::Stagememo>("Stagememo");
+  r.add<stages::Stage001>("Stage001");
+  r.add<stages::Stage002>("Stage002");
+  r.add<stages::Stage003>("Stage003");
+  r.add<services::AdManager>("AdManager");
+  r.add<services::AnalyticsManager>("AnalyticsManager");
+  r.add<services::AttributionManager>("AttributionManager");
+  r.add<services::SocialSdkManager>("SocialSdkManager");
+  r.add<sound::SoundSabManeger>("SoundSabManeger");
+  r.add<sound::SoundManeger>("SoundManeger");
+  r.add<sound::soundScript>("soundScript");
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/runner/demo_board.h"
+
 namespace app {
 
 std::string assetDirFor(const Options& options) {
@@ -22,6 +24,7 @@ Game::Game(const Options& options) {
   if (!options.trace.empty() && !engine_->trace().open(options.trace))
     engine_->device().log("cannot write the trace to " + options.trace);
   registerGameClasses(engine_->registry());
+  registerDemoClasses(engine_->registry());
   for (auto& [key, value] : options.prefs) engine_->prefs().seed(key, value);
   engine_->device().setLanguage(options.lang);
   engine_->setOption("ads", options.ads);

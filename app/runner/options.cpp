@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/device.h"
@@ -67,7 +68,8 @@ ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& mes
     } else if (arg == "--script") {
       if (!value(o.script)) return ParseResult::Error;
       std::ifstream test(o.script);
-      if (!test) {
+      std::error_code ec;
+      if (!test || std::filesystem::is_directory(o.script, ec)) {  // a folder opens, but reads nothing
         message = "--script: cannot read " + o.script;
         return ParseResult::Error;
       }

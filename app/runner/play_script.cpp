@@ -59,8 +59,8 @@ engine::MethodArg argFrom(const std::vector<std::string>& words, size_t index) {
 class ScriptRunner {
  public:
   ScriptRunner(engine::Engine& engine, FrameDriver& driver) : engine_(engine), driver_(driver) {
-    engine_.setMethodListener([this](engine::Component& c, std::string_view method, const engine::MethodArg& arg) {
-      reached_.push_back({&c, std::string(method), arg});
+    engine_.setMethodListener([this](engine::Component&, std::string_view method, const engine::MethodArg& arg) {
+      reached_.push_back({std::string(method), arg});
     });
   }
   ~ScriptRunner() { engine_.setMethodListener(nullptr); }
@@ -90,7 +90,6 @@ class ScriptRunner {
 
  private:
   struct Reached {
-    engine::Component* component;
     std::string method;
     engine::MethodArg arg;
   };
@@ -167,7 +166,10 @@ class ScriptRunner {
     if (!(button = findButton(handler, arg)))
       throw ScriptFailure("no active button is bound to " + handler + " after paging");
     engine::Vec2 at = screenOf(button->object());
+    // Described now: the click may destroy what it reaches (an overlay closing itself).
     engine::Component* receiver = engine_.input().hitTest(at);
+    std::string why = "the click reached " + engine::Input::describe(receiver);
+    if (receiver == button && !button->interactable) why += ", which is not interactable";
     reached_.clear();
     engine_.input().pointerDown(at);
     engine_.input().pointerUp(at);
@@ -175,11 +177,7 @@ class ScriptRunner {
     for (auto& r : reached_)
       if (r.method == handler && (std::holds_alternative<std::monostate>(arg) || r.arg == arg)) reached = true;
     frame();
-    if (mustReach && !reached) {
-      std::string why = "the click reached " + engine::Input::describe(receiver);
-      if (receiver == button && !button->interactable) why += ", which is not interactable";
-      throw ScriptFailure(why + "; " + handler + " was not called");
-    }
+    if (mustReach && !reached) throw ScriptFailure(why + "; " + handler + " was not called");
   }
 
   void drag(const std::string& item, const std::string* tag) {

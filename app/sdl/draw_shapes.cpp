@@ -1,0 +1,62 @@
+#include "app/sdl/draw_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+// Turns the offset (X, Y) from BOX's centre by its angle and returns the screen point.
+SDL_FPoint place(const ScreenBox& box, float x, float y) {
+  float rad = box.angle * std::numbers::pi_v<float> / 180.f;
+  float c = std::cos(rad), s = std::sin(rad);
+  return {box.cx + x * c - y * s, box.cy + x * s + y * c};
+}
+
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color color) { return {p, color, {0, 0}}; }
+
+}  // namespace
+
+void fillBox(SDL_Renderer* renderer, const ScreenBox& box, SDL_Color color) {
+  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
+  float hw = box.w / 2, hh = box.h / 2;
+  SDL_Vertex v[4] = {vertex(place(box, -hw, -hh), color), vertex(place(box, hw, -hh), color),
+                     vertex(place(box, hw, hh), color), vertex(place(box, -hw, hh), color)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
+void fillRoundedBox(SDL_Renderer* renderer, const ScreenBox& box, float radius, SDL_Color color) {
+  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
+  float hw = box.w / 2, hh = box.h / 2;
+  radius = std::clamp(radius, 0.f, std::min(hw, hh));
+  constexpr int kSteps = 10;  // per corner; smooth at button sizes
+  // A fan around the centre through the four corner arcs, clockwise on the screen from the top right.
+  std::vector<SDL_Vertex> v;
+  v.reserve(2 + 4 * (kSteps + 1));
+  v.push_back(vertex(place(box, 0, 0), color));
+  const float corners[4][2] = {{hw - radius, -hh + radius}, {hw - radius, hh - radius},
+                               {-hw + radius, hh - radius}, {-hw + radius, -hh + radius}};
+  for (int k = 0; k < 4; ++k) {
+    float start = -90.f + 90.f * k;
+    for (int i = 0; i <= kSteps; ++i) {
+      float a = (start + 90.f * i / kSteps) * std::numbers::pi_v<float> / 180.f;
+      v.push_back(vertex(place(box, corners[k][0] + radius * std::cos(a), corners[k][1] + radius * std::sin(a)), color));
+    }
+  }
+  std::vector<int> indices;
+  int ring = static_cast<int>(v.size()) - 1;
+  indices.reserve(3 * ring);
+  for (int i = 0; i < ring; ++i) {
+    indices.push_back(0);
+    indices.push_back(1 + i);
+    indices.push_back(1 + (i + 1) % ring);
+  }
+  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace app

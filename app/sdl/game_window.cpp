@@ -1,0 +1,79 @@
+#include "app/sdl/game_window.h"
+
+#include "app/sdl/screenshot.h"
+#include "app/sdl/window.h"
+#include "engine/engine.h"
+
+namespace app {
+
+GameWindow::GameWindow(engine::Engine& engine, Window& window)
+    : engine_(engine),
+      window_(window),
+      scene_(window.renderer(), [&engine](const std::string& text) { engine.device().log(text); }),
+      pointer_(engine.input()) {
+  syncSizes();
+}
+
+void GameWindow::syncSizes() {
+  PixelSize win = window_.windowSize(), drawable = window_.drawableSize();
+  pointer_.setSizes(win.w, win.h, drawable.w, drawable.h);
+  if (drawable.w > 0 && drawable.h > 0) engine_.camera().setScreenSize(drawable.w, drawable.h);
+}
+
+bool GameWindow::pumpEvents(bool forwardPointer) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        handleWindowEvent(e.window);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+        break;
+      default:
+        if (forwardPointer) pointer_.handle(e);
+        break;
+    }
+  }
+  return open;
+}
+
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      syncSizes();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimised_) {
+        minimised_ = true;
+        engine_.setApplicationPaused(true);
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (minimised_) {
+        minimised_ = false;
+        engine_.setApplicationPaused(false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GameWindow::draw() { scene_.draw(engine_); }
+
+void GameWindow::present() { window_.present(); }
+
+bool GameWindow::saveScreenshot(const std::string& file, std::string& error) {
+  draw();
+  return app::saveScreenshot(window_.renderer(), file, error);
+}
+
+}  // namespace app

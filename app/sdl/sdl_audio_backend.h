@@ -1,0 +1,69 @@
+// The audio manager's backend on SDL2_mixer: music streamed with Mix_Music, effects as cached chunks
+// on mixer channels, the effects base volume as the mixer's master volume.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+class Assets;
+}
+
+namespace app {
+
+class SdlAudioBackend : public engine::AudioBackend {
+ public:
+  using Log = std::function<void(const std::string&)>;
+  // Sample frames per device buffer: short, so that closing the device (which waits about two
+  // buffers) is quick and effects start promptly.
+  static constexpr int kBufferFrames = 512;
+  static constexpr int kChannels = 16;
+
+  // Starts SDL's audio subsystem and opens the default device; null with ERROR set when there is
+  // none. Sound files are found through ASSETS; LOG receives each problem once (a missing or
+  // unreadable sound).
+  static std::unique_ptr<SdlAudioBackend> open(const engine::Assets& assets, Log log, std::string& error);
+  // Opens the mixer on the default device, with the audio subsystem already started; false with
+  // ERROR set when no device opens.
+  static bool openMixer(std::string& error);
+  // Takes over a mixer opened with openMixer(); closing it stops the audio subsystem too.
+  SdlAudioBackend(const engine::Assets& assets, Log log) : assets_(assets), log_(std::move(log)) {}
+  ~SdlAudioBackend() override;
+  SdlAudioBackend(const SdlAudioBackend&) = delete;
+  SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+  void playMusic(const std::string& path, bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void setMusicVolume(float volume) override;
+  void playEffect(const std::string& path, float volume, bool loop) override;
+  void stopEffects() override;
+  void pauseEffects() override;
+  void resumeEffects() override;
+  void setEffectsBaseVolume(float volume) override;
+
+ private:
+  // Returns the file of PATH, or "" after logging (once) that it is missing.
+  std::string fileFor(const std::string& path);
+  // Reports a problem with PATH once.
+  void problem(const std::string& path, const std::string& what);
+  Mix_Music* music(const std::string& path);
+  Mix_Chunk* chunk(const std::string& path);
+
+  const engine::Assets& assets_;
+  Log log_;
+  std::unordered_map<std::string, Mix_Music*> music_;  // null: cannot be played
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// The game's portrait window and its renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace app {
+
+struct PixelSize {
+  int w = 0, h = 0;
+};
+
+class Window {
+ public:
+  // Opens a resizable, high-DPI WIDTH x HEIGHT window (smaller when the display is) with a vsync
+  // renderer, accelerated when possible; null with ERROR set when neither renderer works.
+  static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Returns the window's size in screen coordinates (what mouse events use).
+  PixelSize windowSize() const;
+  // Returns the renderer's output size in pixels (larger than the window's on a high-DPI screen).
+  PixelSize drawableSize() const;
+  // Switches between a window and desktop full screen.
+  void toggleFullscreen();
+  void present();
+
+ private:
+  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace app

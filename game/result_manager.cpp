@@ -1,0 +1,63 @@
+#include "game/result_manager.h"
+
+#include "engine/engine.h"
+#include "game/play_manager.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+
+namespace game {
+
+void ResultManager::start() {
+  playManager = find("PlayManager").get<PlayManager>();
+  gameoverOBJ = tryFind("GameOver(Clone)");
+  clearoOBJ = tryFind("StageClear(Clone)");
+}
+
+void ResultManager::close(engine::GameObject* overlay) {
+  if (overlay) destroy(*overlay);
+}
+
+void ResultManager::OverRetryStage() {
+  close(gameoverOBJ);
+  playManager->retrystage();
+}
+
+void ResultManager::OverStageSelect() {
+  close(gameoverOBJ);
+  playManager->stageselect();
+}
+
+void ResultManager::ClearNextStage() {
+  close(clearoOBJ);
+  playManager->nextstage();
+  services::AnalyticsManager::Instance->ProgressionEvent(services::ProgressionStatus::Start,
+                                                         "Stage" + std::to_string(playManager->stageno));
+}
+
+void ResultManager::ClearRetryStage() {
+  close(clearoOBJ);
+  playManager->retrystage();
+}
+
+void ResultManager::ClearStageSelect() {
+  close(clearoOBJ);
+  playManager->stageselect();
+}
+
+void ResultManager::GameClearStageSelect() {
+  services::AdManager::Instance->ShowBanner();
+  gameclearoOBJ = tryFind("GameClear(Clone)");
+  close(gameclearoOBJ);
+  playManager->stageselect();
+}
+
+void ResultManager::bind(engine::ClassBinder<ResultManager>& b) {
+  b.method("OverRetryStage", &ResultManager::OverRetryStage)
+      .method("OverStageSelect", &ResultManager::OverStageSelect)
+      .method("ClearNextStage", &ResultManager::ClearNextStage)
+      .method("ClearRetryStage", &ResultManager::ClearRetryStage)
+      .method("ClearStageSelect", &ResultManager::ClearStageSelect)
+      .method("GameClearStageSelect", &ResultManager::GameClearStageSelect);
+}
+
+}  // namespace game

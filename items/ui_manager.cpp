@@ -1,0 +1,70 @@
+#include "items/ui_manager.h"
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "game/play_manager.h"
+#include "items/drag_script.h"
+#include "items/item_catalogue.h"
+#include "items/resources_manager.h"
+
+namespace items {
+
+UIManager::UIManager() {
+  for (size_t i = 0; i < kItemNames.size(); ++i) itemTable[std::string(kItemNames[i])] = static_cast<int>(i);
+}
+
+void UIManager::start() { playManager = find("PlayManager").get<game::PlayManager>(); }
+
+void UIManager::OpenDialog(const std::string& itemName) {
+  auto it = itemTable.find(itemName);
+  if (it == itemTable.end()) throw engine::EngineError("'" + itemName + "' is not in the item catalogue");
+  audio().playEffect("SE/itemget");
+  blockpanel->setActive(true);
+  playManager->buttonOff();
+  getItemName = itemName;
+  cacheItemSpriteNo = it->second;
+  // Shown before returning: the calling stage looks the dialog up by name right afterwards.
+  dialogPanel->setActive(true);
+  itemImage->setSprite(ResourcesManager::instance->ReturnDialogImg(cacheItemSpriteNo));
+}
+
+void UIManager::TapOKbtn() {
+  audio().playEffect("SE/tap");
+  blockpanel->setActive(false);
+  playManager->buttonOn();
+  dialogPanel->setActive(false);
+  SetItemList();
+}
+
+void UIManager::SetItemList() {
+  itemList = &find("Itemlist");
+  for (int i = 1; i <= 4; ++i) {
+    engine::GameObject* slot = itemList->findChild("Item" + std::to_string(i));
+    if (slot->activeSelf()) continue;
+    slot->get<engine::Image>()->setSprite(ResourcesManager::instance->ReturnDialogImg(cacheItemSpriteNo));
+    slot->setActive(true);
+    slot->get<DragScript>()->myName = getItemName;
+    return;
+  }
+  // A full bar drops the item without a word; stages that hand out many items guard against it.
+}
+
+void UIManager::ResetItemList() {
+  for (engine::GameObject* slot : {listItem1, listItem2, listItem3, listItem4}) {
+    slot->get<engine::Image>()->setSprite(nullptr);
+    slot->setActive(false);
+  }
+}
+
+void UIManager::bind(engine::ClassBinder<UIManager>& b) {
+  b.field("dialogPanel", &UIManager::dialogPanel)
+      .field("blockpanel", &UIManager::blockpanel)
+      .field("itemImage", &UIManager::itemImage)
+      .field("listItem1", &UIManager::listItem1)
+      .field("listItem2", &UIManager::listItem2)
+      .field("listItem3", &UIManager::listItem3)
+      .field("listItem4", &UIManager::listItem4)
+      .method("TapOKbtn", &UIManager::TapOKbtn);
+}
+
+}  // namespace items

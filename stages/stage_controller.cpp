@@ -1,0 +1,126 @@
+#include "stages/stage_controller.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "game/play_manager.h"
+#include "items/drag_script.h"
+#include "items/ui_manager.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+
+namespace stages {
+
+bool StageController::Names::matches(const std::string& name) const {
+  return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
+}
+
+StageController::StageController(std::string progressionName) : progressionName_(std::move(progressionName)) {
+  wantUpdates();
+  combinations_ = {{"pen", "kami", "ohuda", &penok, &kamiok, {}, {}}};
+}
+
+void StageController::start() {
+  uiManager = find("UIManager").get<items::UIManager>();
+  playManager = find("PlayManager").get<game::PlayManager>();
+  itemList = &find("Itemlist");
+  onStageStart();
+}
+
+void StageController::update() {
+  combineCheck();
+  onFrame();
+}
+
+bool StageController::Swipe(const std::string& dragObj, const std::string& dropObj) {
+  for (const DropRule& rule : dropRules_) {
+    if (!rule.item.matches(dragObj) || !rule.tag.matches(dropObj)) continue;
+    droppedItem_ = &dragObj;
+    droppedTag_ = &dropObj;
+    if (rule.condition && !rule.condition()) continue;
+    if (rule.action) rule.action();
+    return rule.returns;
+  }
+  return false;
+}
+
+void StageController::Stageclrar() { stageClearOverlay(); }
+
+void StageController::GAMEOVER() { gameOverOverlay(); }
+
+void StageController::ohudaPoint() {
+  playManager->buttonOff();
+  playManager->ClearEvent();
+  startClearOutcome();
+}
+
+void StageController::pickup(engine::GameObject* obj, Removal how, bool* flag, const std::string& item,
+                             Remember remember) {
+  if (how == Removal::Destroy) destroy(*obj);
+  if (how == Removal::Deactivate) obj->setActive(false);
+  if (flag) *flag = true;
+  uiManager->OpenDialog(item);
+  if (remember == Remember::Yes) rememberDialogPanel();
+}
+
+void StageController::rememberDialogPanel() { dialogPanel = &find("DialogPanel"); }
+
+bool StageController::dialogClosed() const { return dialogPanel && !dialogPanel->activeInHierarchy(); }
+
+void StageController::combineCheck() {
+  for (const Combination& c : combinations_)
+    if (*c.flagA && *c.flagB && (!c.guard || c.guard()) && dialogClosed()) ItemlistReset(c);
+}
+
+void StageController::ItemlistReset(const Combination& c) {
+  for (int i = 1; i <= 4; ++i) {
+    engine::GameObject* slot = itemList->findChild("Item" + std::to_string(i));
+    if (!slot || !slot->activeSelf()) continue;
+    const std::string& name = slot->get<items::DragScript>()->myName;
+    if (name == c.a || name == c.b) slot->setActive(false);
+  }
+  *c.flagA = false;
+  *c.flagB = false;
+  if (c.made) c.made();
+  uiManager->OpenDialog(c.result);
+}
+
+void StageController::startOutcome(std::initializer_list<engine::GameObject*> hide,
+                                   engine::GameObject* show) {
+  playManager->buttonOff();
+  setActive(hide, false);
+  show->setActive(true);
+}
+
+void StageController::restore(engine::GameObject* resting, engine::GameObject* finished) {
+  playManager->buttonOn();
+  resting->setActive(true);
+  if (finished) finished->setActive(false);
+}
+
+void StageController::setActive(std::initializer_list<engine::GameObject*> objects, bool active) {
+  for (engine::GameObject* o : objects) o->setActive(active);
+}
+
+void StageController::plainOverlay(const std::string& templatePath) {
+  playManager->StageUIButtonOFF();
+  instantiate(templatePath, pos);
+}
+
+void StageController::stageClearOverlay() {
+  plainOverlay("Prefabs/RESULT/StageClear");
+  reportProgression(true);
+}
+
+void StageController::gameOverOverlay() {
+  plainOverlay("Prefabs/RESULT/GameOver");
+  reportProgression(false);
+}
+
+void StageController::reportProgression(bool complete) {
+  auto status = complete ? services::ProgressionStatus::Complete : services::ProgressionStatus::Fail;
+  services::AnalyticsManager::Instance->ProgressionEvent(status, progressionName_);
+  services::AdManager::Instance->ShowInterstitial();
+}
+
+}  // namespace stages

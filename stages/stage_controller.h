@@ -1,0 +1,164 @@
+// The common part of every stage controller. A stage's controller sits on the "StageManager" object
+// of its template and derives from StageController: it holds its own scene references and flags,
+// its tap handlers, and two readable tables built in its constructor — combinations (A + B -> C)
+// and drop rules ({item, tag, condition, action, returns}, tested in order). The base does the rest:
+// finding the managers, pickups, the per-frame combine check, outcomes, restores and the overlays.
+//
+//   Stage001::Stage001() : StageController("Stage1") {
+//     dropRules({{"ohuda", "drop1", always, run(&Stage001::ohudaPoint), true}});
+//   }
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/class_registry.h"
+#include "engine/component.h"
+#include "stages/swipe_target.h"
+
+namespace game {
+class PlayManager;
+}
+namespace items {
+class UIManager;
+}
+
+namespace stages {
+
+class StageController : public engine::Component, public SwipeTarget {
+ public:
+  // Common fields, in declared order.
+  items::UIManager* uiManager = nullptr;
+  game::PlayManager* playManager = nullptr;
+  engine::Vec3 pos{};                         // where overlays are created: the origin
+  bool penok = false;                         // the pen is in the bar and not yet combined
+  bool kamiok = false;                        // the paper is in the bar and not yet combined
+  engine::GameObject* dialogPanel = nullptr;  // the pickup dialog, remembered after a pickup
+  engine::GameObject* itemList = nullptr;     // the item bar "Itemlist"
+
+  void start() override;
+  void update() override;
+
+  // Called by the drag dispatcher: runs the first drop rule that matches. True: the drop was used
+  // (the item leaves the bar); false: no rule matched and the item goes back to its slot.
+  bool Swipe(const std::string& dragObj, const std::string& dropObj) override;
+
+  // Animation event at the end of the clear animation: the stage-clear overlay.
+  virtual void Stageclrar();
+  // Animation event at the end of a game-over animation: the game-over overlay.
+  virtual void GAMEOVER();
+
+  // Binds the common fields; every stage's bind() calls it first.
+  template <class T>
+  static void bindCommon(engine::ClassBinder<T>& b) {
+    b.field("pos", &T::pos);
+  }
+
+ protected:
+  using Action = std::function<void()>;
+  using Condition = std::function<bool()>;
+
+  // A set of names for a rule: one name, several ({"iti", "ni"}), or none ({}), which matches any.
+  struct Names {
+    Names() = default;
+    Names(const char* one) : list{one} {}
+    Names(std::initializer_list<const char*> many) : list(many.begin(), many.end()) {}
+    bool matches(const std::string& name) const;
+    std::vector<std::string> list;
+  };
+
+  // One row of the drop table. An empty condition always holds; an empty action does nothing.
+  struct DropRule {
+    Names item;
+    Names tag;
+    Condition condition;
+    Action action;
+    bool returns = false;
+  };
+
+  // One combination: when *flagA and *flagB are set, the guard holds and the dialog is closed,
+  // A and B leave the bar, both flags are cleared, MADE runs, and the dialog opens for RESULT.
+  struct Combination {
+    std::string a, b, result;
+    bool* flagA = nullptr;
+    bool* flagB = nullptr;
+    Condition guard;
+    Action made;
+  };
+
+  // How a pickup takes the picked object out of the scene.
+  enum class Removal { Destroy, Deactivate, Keep };
+  // Whether a pickup looks the open dialog up afterwards (see rememberDialogPanel).
+  enum class Remember { No, Yes };
+
+  // PROGRESSION_NAME is the stage's fixed analytics name ("Stage1"); "" sends no event.
+  explicit StageController(std::string progressionName);
+
+  // Replaces the drop table (rows in the order they are tested).
+  void dropRules(std::vector<DropRule> rules) { dropRules_ = std::move(rules); }
+  // Replaces the combinations; the default is pen + paper -> talisman with penok and kamiok.
+  void combinations(std::vector<Combination> list) { combinations_ = std::move(list); }
+
+  // Wraps a handler of the stage for a table row: run(&Stage001::ohudaPoint).
+  template <class T>
+  Action run(void (T::*handler)()) {
+    return [this, handler] { (static_cast<T*>(this)->*handler)(); };
+  }
+  // A condition that always holds, for table rows that test nothing.
+  static inline const Condition always{};
+
+  // Hook: runs on the first frame, after the managers and the bar have been found.
+  virtual void onStageStart() {}
+  // Hook: runs every frame after the combine check; the stage's own per-frame work.
+  virtual void onFrame() {}
+  // Hook: started by ohudaPoint once the clear is recorded; starts the stage's clear animation.
+  virtual void startClearOutcome() {}
+
+  // The talisman is placed: lock the controls, record the clear, start the clear animation.
+  virtual void ohudaPoint();
+
+  // Pickup of ITEM: take OBJ out of the scene as HOW says, set *FLAG (when given), open the pickup
+  // dialog for ITEM and, with Remember::Yes, remember the dialog panel.
+  void pickup(engine::GameObject* obj, Removal how, bool* flag, const std::string& item,
+              Remember remember = Remember::No);
+  // Looks the open pickup dialog up by name and keeps it in dialogPanel.
+  void rememberDialogPanel();
+  // True when the dialog is known and the player has closed it.
+  bool dialogClosed() const;
+  // Runs every combination whose flags are set, in table order (each opens the dialog, which holds
+  // back the ones after it until the player closes it).
+  void combineCheck();
+  // Combine A + B -> C: takes A and B out of the bar, clears the flags, opens the dialog for C.
+  void ItemlistReset(const Combination& c);
+
+  // Start outcome: lock the controls, hide each of HIDE, then show SHOW (an animation object).
+  void startOutcome(std::initializer_list<engine::GameObject*> hide, engine::GameObject* show);
+  // Restore control: unlock, show the resting layer again and hide the finished animation (if any).
+  void restore(engine::GameObject* resting, engine::GameObject* finished = nullptr);
+  // Shows or hides each object of the list.
+  static void setActive(std::initializer_list<engine::GameObject*> objects, bool active);
+
+  // The overlays. The full ones hide the stage UI, create the overlay, send the stage's progression
+  // event and ask for an interstitial; the plain one only hides the UI and creates TEMPLATE.
+  void stageClearOverlay();
+  void gameOverOverlay();
+  void plainOverlay(const std::string& templatePath);
+
+  // The item and tag of the drop being answered (valid inside a drop rule's condition and action).
+  const std::string& droppedItem() const { return *droppedItem_; }
+  const std::string& droppedTag() const { return *droppedTag_; }
+  const std::string& progressionName() const { return progressionName_; }
+
+ private:
+  void reportProgression(bool complete);
+
+  std::string progressionName_;
+  std::vector<DropRule> dropRules_;
+  std::vector<Combination> combinations_;
+  const std::string* droppedItem_ = nullptr;
+  const std::string* droppedTag_ = nullptr;
+};
+
+}  // namespace stages

@@ -1,0 +1,268 @@
+// The command line of the real binary: bad input of every kind is one line on stderr, exit status 2
+// and nothing written to the data directory; --version, --help, --check-assets and headless runs.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/engine/engine_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using enginetest::readFile;
+using enginetest::TempDir;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  // Runs the game binary with ARGS, no display, and $XDG_DATA_HOME inside the scratch folder.
+  Result run(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {TALISMAN_BINARY};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      std::string var = *e;
+      if (var.rfind("DISPLAY=", 0) != 0 && var.rfind("XDG_DATA_HOME=", 0) != 0 && var.rfind("HOME=", 0) != 0)
+        env.push_back(var);
+    }
+    env.push_back("XDG_DATA_HOME=" + xdgHome());
+    env.push_back("HOME=" + scratch / "home");
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::string outFile = scratch / "stdout", errFile = scratch / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid;
+    Result r;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = readFile(outFile);
+    r.err = readFile(errFile);
+    return r;
+  }
+  std::string dataDir() const { return scratch / "data"; }
+  std::string xdgHome() const { return scratch / "xdg"; }
+  // True when nothing was written where the game keeps its files.
+  bool nothingStored() const {
+    for (const std::string& dir : {dataDir(), xdgHome(), scratch / "home"})
+      if (fs::exists(dir) && !fs::is_empty(dir)) return false;
+    return true;
+  }
+  std::string script(const std::string& text) {
+    std::string file = scratch / "test.play";
+    scratch.write("test.play", text);
+    return file;
+  }
+
+  TempDir scratch;
+};
+
+// One line on stderr, prefixed with the program's name.
+void expectOneErrorLine(const Result& r, const std::string& mentions) {
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.err.rfind("talisman: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(mentions), std::string::npos) << "stderr: " << r.err << "expected: " << mentions;
+  EXPECT_EQ(r.out, "");
+}
+
+struct BadArgs {
+  const char* name;
+  std::vector<std::string> args;  // after --data-dir DIR
+  std::string mentions;
+};
+
+class BadCommandLine : public CommandLineTest, public ::testing::WithParamInterface<BadArgs> {};
+
+TEST_P(BadCommandLine, IsOneLineStatusTwoAndStoresNothing) {
+  std::vector<std::string> args = {"--data-dir", dataDir()};
+  for (auto a : GetParam().args) {
+    if (a == "MISSING") a = scratch / "no-such.play";
+    if (a == "FOLDER") a = scratch.str();
+    args.push_back(a);
+  }
+  Result r = run(args);
+  expectOneErrorLine(r, GetParam().mentions);
+  EXPECT_TRUE(nothingStored());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, BadCommandLine,
+    ::testing::Values(
+        BadArgs{"UnknownFlag", {"--headless", "--bogus"}, "unknown option '--bogus'"},
+        BadArgs{"StrayWord", {"play"}, "unknown option 'play'"},
+        BadArgs{"SingleDash", {"-x"}, "unknown option '-x'"},
+        BadArgs{"FramesWithoutValue", {"--headless", "--frames"}, "--frames needs a value"},
+        BadArgs{"FramesNotANumber", {"--headless", "--frames", "abc"}, "--frames: expected a positive whole number, got 'abc'"},
+        BadArgs{"FramesZero", {"--headless", "--frames", "0"}, "got '0'"},
+        BadArgs{"FramesNegative", {"--headless", "--frames", "-3"}, "got '-3'"},
+        BadArgs{"FramesTrailingText", {"--headless", "--frames", "12x"}, "got '12x'"},
+        BadArgs{"FramesFraction", {"--headless", "--frames", "1.5"}, "got '1.5'"},
+        BadArgs{"PrefWithoutEquals", {"--headless", "--pref", "clear"}, "--pref: expected KEY=INTEGER, got 'clear'"},
+        BadArgs{"PrefNotAnInteger", {"--headless", "--pref", "clear=two"}, "got 'clear=two'"},
+        BadArgs{"PrefEmptyValue", {"--headless", "--pref", "clear="}, "got 'clear='"},
+        BadArgs{"PrefEmptyKey", {"--headless", "--pref", "=3"}, "got '=3'"},
+        BadArgs{"PrefTooLarge", {"--headless", "--pref", "clear=99999999999"}, "got 'clear=99999999999'"},
+        BadArgs{"PrefWithoutValue", {"--headless", "--pref"}, "--pref needs a value"},
+        BadArgs{"AdsOther", {"--headless", "--ads", "other"}, "--ads: expected ready, none or fail, got 'other'"},
+        BadArgs{"AdsWithoutValue", {"--ads"}, "--ads needs a value"},
+        BadArgs{"LangNotACode", {"--headless", "--lang", "ja;rm"}, "--lang: not a language code: 'ja;rm'"},
+        BadArgs{"TraceWithoutValue", {"--headless", "--trace"}, "--trace needs a value"},
+        BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
+        BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
+        BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
+        BadArgs{"ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
+        BadArgs{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir: the directory name is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadScript {
+  const char* name;
+  std::string text;
+  std::string mentions;  // after "FILE:"
+};
+
+class BadScriptLine : public CommandLineTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScriptLine, IsNamedWithItsLineBeforeAnythingRuns) {
+  std::string file = script(GetParam().text);
+  Result r = run({"--headless", "--data-dir", dataDir(), "--script", file});
+  expectOneErrorLine(r, file + ":" + GetParam().mentions);
+  EXPECT_TRUE(nothingStored());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptLine,
+    ::testing::Values(
+        BadScript{"UnknownCommand", "frobnicate now\n", "1: unknown command 'frobnicate'"},
+        BadScript{"PressAlone", "wait 1\npress\n", "2: wrong number of words"},
+        BadScript{"PressTooMany", "press a b c\n", "1: wrong number of words"},
+        BadScript{"DragWithoutTag", "drag pen\n", "1: wrong number of words"},
+        BadScript{"DragAwayWithTag", "drag-away pen drop1\n", "1: wrong number of words"},
+        BadScript{"WaitNotANumber", "# a comment\n\nwait abc\n", "3: wait takes seconds"},
+        BadScript{"WaitNegative", "wait -1\n", "1: wait takes seconds"},
+        BadScript{"WaitWithoutValue", "wait\n", "1: wrong number of words"},
+        BadScript{"FramesNotANumber", "frames many\n", "1: frames takes a whole number"},
+        BadScript{"FramesNegative", "frames -2\n", "1: frames takes a whole number"},
+        BadScript{"UnknownExpectation", "expect sometimes pen\n", "1: unknown expectation 'sometimes'"},
+        BadScript{"ExpectAlone", "expect\n", "1: wrong number of words"},
+        BadScript{"ExpectActiveWithoutName", "expect active\n", "1: wrong number of words"},
+        BadScript{"ExpectActiveTwoNames", "expect active pen kami\n", "1: expect active NAME"},
+        BadScript{"ExpectBarThreeSlots", "expect bar pen - -\n", "1: expect bar takes four slots"},
+        BadScript{"ExpectPrefNotAnInteger", "expect pref clear three\n", "1: expect pref KEY VALUE"},
+        BadScript{"ExpectPrefWithoutValue", "expect pref clear\n", "1: expect pref KEY VALUE"},
+        BadScript{"ExpectTraceWithoutText", "expect trace\n", "1: wrong number of words"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, VersionAndHelpExitZero) {
+  Result version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("talisman ") + TALISMAN_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
+  Result help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* flag : {"usage: talisman", "--headless", "--script FILE", "--trace FILE", "--data-dir DIR",
+                           "--pref KEY=VALUE", "--lang CODE", "--ads ready|none|fail", "--frames N",
+                           "--screenshot FILE", "--check-assets", "--version"})
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+  EXPECT_TRUE(nothingStored());
+}
+
+TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
+  scratch.write("assets/Prefabs/Good.json", R"({"name": "Good", "components": [{"type": "Canvas"}],
+    "children": [{"name": "label", "components": [{"type": "Text", "text": "hello"}]}]})");
+  scratch.write("assets/Prefabs/Broken.json", R"({"name": "Broken", "components": [{"type": "NoSuchClass"}]})");
+  scratch.write("assets/Prefabs/Syntax.json", "{\"name\": \"Syntax\",\n\"children\": [}");
+  Result bad = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  EXPECT_EQ(bad.status, 1) << bad.out << bad.err;
+  EXPECT_NE(bad.out.find(scratch / "assets/Prefabs/Broken.json: /components/0: unknown component class 'NoSuchClass'"),
+            std::string::npos)
+      << bad.out;
+  EXPECT_NE(bad.out.find(scratch / "assets/Prefabs/Syntax.json: JSON parse error at line 2"), std::string::npos)
+      << bad.out;
+  EXPECT_EQ(bad.out.find("Good.json"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("2 problems"), std::string::npos) << bad.out;
+  fs::remove(scratch / "assets/Prefabs/Broken.json");
+  fs::remove(scratch / "assets/Prefabs/Syntax.json");
+  Result good = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  EXPECT_EQ(good.status, 0) << good.out << good.err;
+  EXPECT_NE(good.out.find("0 problems"), std::string::npos) << good.out;
+  EXPECT_TRUE(nothingStored());
+}
+
+// A headless run over a tiny main scene of our own.
+class HeadlessRunTest : public CommandLineTest {
+ protected:
+  HeadlessRunTest() {
+    scratch.write("assets/Scenes/Main.json", R"({"objects": [{"name": "hello"}, {"name": "hidden", "active": false}]})");
+  }
+  std::vector<std::string> base() { return {"--headless", "--assets", scratch / "assets", "--data-dir", dataDir()}; }
+};
+
+TEST_F(HeadlessRunTest, SeedsPreferencesAndRunsTheScript) {
+  auto args = base();
+  for (std::string a : {"--pref", "clear=5", "--pref", "Mute=-1", "--script"}) args.push_back(a);
+  args.push_back(script("expect active hello\nexpect inactive hidden\nexpect pref clear 5\nexpect pref Mute -1\n"
+                        "expect no-trace prefs set\nwait 1\nframes 2\n"));
+  args.push_back("--trace");
+  args.push_back(scratch / "trace.txt");
+  Result r = run(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  auto prefs = nlohmann::json::parse(readFile(dataDir() + "/prefs.json"));
+  EXPECT_EQ(prefs, nlohmann::json({{"clear", 5}, {"Mute", -1}}));
+}
+
+TEST_F(HeadlessRunTest, FailingLineIsNamedAndEndsTheRunWithOne) {
+  auto args = base();
+  args.push_back("--script");
+  args.push_back(script("# checks\nexpect active hello\nexpect active hidden\nexpect active hello\n"));
+  Result r = run(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "script: line 3: expect active hidden: hidden is not active\n");
+}
+
+TEST_F(HeadlessRunTest, FramesRunsThatManyFramesAndTheTraceCarriesFrameNumbers) {
+  scratch.write("assets/Scenes/Main.json", R"({"objects": [{"name": "spawner", "components": [
+      {"type": "Animation", "clip": {"length": 0.05, "events": [{"time": 0.05, "method": "Ring"}]}},
+      {"type": "DemoBoard"}]}]})");
+  auto args = base();
+  for (std::string a : {"--frames", "10", "--trace", "-"}) args.push_back(a);
+  Result r = run(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "3 demo ring\n");  // 0.05 s is the third frame
+}
+
+TEST_F(HeadlessRunTest, MissingMainSceneIsReported) {
+  fs::remove(scratch / "assets/Scenes/Main.json");
+  Result r = run(base());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("asset not found: Scenes/Main"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// Templates and scenes from asset JSON: instances, fields and references, and load errors that name
+// the file and the place.
+#include "engine/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/builtin.h"
+#include "engine/ui.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+
+// A component with one field of every kind the loader fills.
+class Everything : public engine::Component {
+ public:
+  bool flag = false;
+  int count = 0;
+  float ratio = 0;
+  double precise = 0;
+  std::string text;
+  engine::Vec2 offset;
+  engine::Vec3 where;
+  engine::Color tint;
+  GameObject* pen = nullptr;
+  Probe* probe = nullptr;
+  const engine::Sprite* picture = nullptr;
+  engine::SoundRef sound;
+  std::vector<GameObject*> marks;
+  std::vector<int> numbers;
+  std::map<std::string, int> scores;
+  void Take(int) {}
+  static void bind(engine::ClassBinder<Everything>& b) {
+    b.field("flag", &Everything::flag)
+        .field("count", &Everything::count)
+        .field("ratio", &Everything::ratio)
+        .field("precise", &Everything::precise)
+        .field("text", &Everything::text)
+        .field("offset", &Everything::offset)
+        .field("where", &Everything::where)
+        .field("tint", &Everything::tint)
+        .field("pen", &Everything::pen)
+        .field("probe", &Everything::probe)
+        .field("picture", &Everything::picture)
+        .field("sound", &Everything::sound)
+        .field("marks", &Everything::marks)
+        .field("numbers", &Everything::numbers)
+        .field("scores", &Everything::scores)
+        .method("Take", &Everything::Take);
+  }
+};
+
+class LoaderTest : public EngineTest {
+ protected:
+  LoaderTest() {
+    engine.registry().add<Everything>("Everything");
+    assets.write("Sprites/pen.svg", "<svg/>");
+    assets.write("SE/tap.wav", "RIFF");
+  }
+  // Instantiates PATH and returns the error message ("" when it loaded).
+  std::string loadError(const std::string& path) {
+    try {
+      engine.instantiate(path);
+    } catch (const engine::EngineError& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(LoaderTest, InstanceIsNamedAfterItsTemplateAndPlacedAtThePosition) {
+  writeTemplate("Prefabs/RESULT/StageClear", R"({"name": "StageClear", "pos": [9, 9],
+    "children": [{"name": "panel", "pos": [1, 0]}]})");
+  engine.step();
+  GameObject& a = engine.instantiate("Prefabs/RESULT/StageClear", {2, 3, 0});
+  GameObject& b = engine.instantiate("Prefabs/RESULT/StageClear");
+  EXPECT_EQ(a.name(), "StageClear(Clone)");
+  EXPECT_EQ(b.name(), "StageClear(Clone)");
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(a.worldPosition(), (engine::Vec3{2, 3, 0}));
+  EXPECT_EQ(a.findChild("panel")->worldPosition(), (engine::Vec3{3, 3, 0}));
+  EXPECT_EQ(b.worldPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_EQ(engine.find("StageClear(Clone)"), &a);
+  EXPECT_EQ(engine.trace().lines(),
+            (std::vector<std::string>{"spawn Prefabs/RESULT/StageClear", "spawn Prefabs/RESULT/StageClear"}));
+}
+
+TEST_F(LoaderTest, SpawnLineCarriesTheFrameNumber) {
+  writeTemplate("Prefabs/HINT/Hint3", R"({"name": "Hint3"})");
+  std::string file = assets / "trace.txt";
+  ASSERT_TRUE(engine.trace().open(file));
+  engine.step();
+  engine.step();
+  engine.instantiate("Prefabs/HINT/Hint3");
+  EXPECT_EQ(readFile(file), "2 spawn Prefabs/HINT/Hint3\n");
+}
+
+TEST_F(LoaderTest, FieldsOfEveryKindAreFilled) {
+  writeTemplate("Full", R"({"name": "Full", "tag": "box", "size": [2, 3], "scale": 2, "rotation": 45, "opacity": 0.5,
+    "components": [{"type": "Everything", "flag": true, "count": -3, "ratio": 0.25, "precise": 0.1,
+      "text": "ペン", "offset": [1, 2], "where": [1, 2, 3], "tint": "#ff800040", "pen": "sheet1/pen",
+      "probe": "sheet1", "picture": "Sprites/pen", "sound": "SE/tap", "marks": ["", "sheet1/pen"],
+      "numbers": [1, 2, 3], "scores": {"a": 1, "b": 2}}],
+    "children": [{"name": "sheet1", "active": false, "components": [{"type": "Probe", "label": "sheet"}],
+      "children": [{"name": "pen", "sprite": "Sprites/pen"}]}]})");
+  GameObject& root = engine.instantiate("Full");
+  auto& e = *root.get<Everything>();
+  EXPECT_TRUE(e.flag);
+  EXPECT_EQ(e.count, -3);
+  EXPECT_FLOAT_EQ(e.ratio, 0.25f);
+  EXPECT_DOUBLE_EQ(e.precise, 0.1);
+  EXPECT_EQ(e.text, "ペン");
+  EXPECT_EQ(e.offset, (engine::Vec2{1, 2}));
+  EXPECT_EQ(e.where, (engine::Vec3{1, 2, 3}));
+  EXPECT_EQ(e.tint, (engine::Color{255, 128, 0, 64}));
+  EXPECT_EQ(e.pen, root.findChild("sheet1/pen"));
+  EXPECT_EQ(e.probe, root.findChild("sheet1")->get<Probe>());
+  ASSERT_NE(e.picture, nullptr);
+  EXPECT_EQ(e.picture->path, "Sprites/pen");
+  EXPECT_EQ(e.sound.path, "SE/tap");
+  EXPECT_EQ(e.marks, (std::vector<GameObject*>{&root, root.findChild("sheet1/pen")}));
+  EXPECT_EQ(e.numbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(e.scores, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(root.tag(), "box");
+  EXPECT_EQ(root.size(), (engine::Vec2{2, 3}));
+  EXPECT_EQ(root.localScale(), (engine::Vec2{2, 2}));
+  EXPECT_FLOAT_EQ(root.rotation(), 45);
+  EXPECT_FLOAT_EQ(root.opacity(), 0.5f);
+  EXPECT_FALSE(root.findChild("sheet1")->activeSelf());
+  EXPECT_EQ(root.findChild("sheet1/pen")->get<engine::SpriteDisplay>()->sprite->path, "Sprites/pen");
+  EXPECT_FALSE(root.findChild("sheet1")->get<Probe>()->awoken());  // inactive: not woken
+}
+
+TEST_F(LoaderTest, ButtonCallsReachTheirTargetsByName) {
+  writeTemplate("Menu", R"({"name": "Menu", "components": [{"type": "Probe", "label": "menu"}], "children": [
+    {"name": "retry", "components": [{"type": "Button", "onClick": [
+      {"target": "", "method": "Say", "arg": "off"}, {"target": "", "method": "Count", "arg": 2},
+      {"target": "", "method": "Ping"}]}]}]})");
+  GameObject& menu = engine.instantiate("Menu");
+  auto* button = menu.findChild("retry")->get<engine::Button>();
+  EXPECT_TRUE(button->calls("Count", 2));
+  EXPECT_TRUE(button->calls("Count", {}));
+  EXPECT_FALSE(button->calls("Count", 3));
+  EXPECT_FALSE(button->calls("Tap", {}));
+  calls().clear();
+  button->click();
+  EXPECT_EQ(calls(), (std::vector<std::string>{"menu.Say off@0", "menu.Count 2@0", "menu.Ping@0"}));
+}
+
+TEST_F(LoaderTest, SceneReferencesStartWithARootName) {
+  assets.write("Scenes/Main.json", R"({"objects": [
+    {"name": "Canvas", "children": [{"name": "hint", "active": false}]},
+    {"name": "PlayManager", "components": [{"type": "Everything", "pen": "Canvas/hint", "marks": ["Canvas"]}]}]})");
+  engine.loadScene("Scenes/Main");
+  GameObject* manager = engine.find("PlayManager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->get<Everything>()->pen, engine.roots()[0]->findChild("hint"));
+  EXPECT_EQ(manager->get<Everything>()->marks, (std::vector<GameObject*>{engine.roots()[0].get()}));
+  EXPECT_EQ(manager->name(), "PlayManager");  // scene objects keep their names
+  EXPECT_TRUE(engine.trace().lines().empty());
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string json;                       // the template "Broken"
+  std::vector<std::string> mentions;      // the message names these
+};
+
+class LoadError : public LoaderTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(LoadError, NamesTheFileThePlaceAndTheProblem) {
+  writeTemplate("Prefabs/Broken", GetParam().json);
+  std::string message = loadError("Prefabs/Broken");
+  ASSERT_FALSE(message.empty()) << "loaded without an error";
+  EXPECT_NE(message.find(assets / "Prefabs/Broken.json"), std::string::npos) << message;
+  for (auto& m : GetParam().mentions) EXPECT_NE(message.find(m), std::string::npos) << message;
+  EXPECT_TRUE(engine.roots().empty());  // nothing of it is left in the scene
+  EXPECT_TRUE(engine.trace().lines().empty());
+  // checkAsset reports the same problem without the scene.
+  try {
+    engine::checkAsset(engine, "Prefabs/Broken");
+    ADD_FAILURE() << "checkAsset found nothing";
+  } catch (const engine::EngineError& e) {
+    EXPECT_EQ(e.what(), message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, LoadError,
+    ::testing::Values(
+        ErrorCase{"JsonSyntax", "{\n  \"name\": \"Broken\",\n  \"children\": [}\n}", {"JSON", "line 3"}},
+        ErrorCase{"UnknownClass", R"({"name": "B", "children": [{"name": "c", "components": [{"type": "Nope"}]}]})",
+                  {"/children/0/components/0", "unknown component class 'Nope'"}},
+        ErrorCase{"MissingType", R"({"name": "B", "components": [{"label": "x"}]})",
+                  {"/components/0", "needs a \"type\""}},
+        ErrorCase{"UnknownField", R"({"name": "B", "components": [{"type": "Probe", "lable": "x"}]})",
+                  {"/components/0/lable", "Probe has no field 'lable'"}},
+        ErrorCase{"UnknownObjectKey", R"({"name": "B", "children": [{"name": "c", "position": [1, 2]}]})",
+                  {"/children/0", "unknown object key 'position'"}},
+        ErrorCase{"WrongFieldType", R"({"name": "B", "components": [{"type": "Probe", "value": "seven"}]})",
+                  {"/components/0/value", "expected an integer"}},
+        ErrorCase{"BadColour", R"({"name": "B", "components": [{"type": "Everything", "tint": "red"}]})",
+                  {"/components/0/tint", "colour"}},
+        ErrorCase{"BadObjectPath", R"({"name": "B", "components": [{"type": "Everything", "pen": "sheet1/pen"}]})",
+                  {"/components/0/pen", "no object at path 'sheet1/pen'"}},
+        ErrorCase{"ComponentMissingAtPath",
+                  R"({"name": "B", "children": [{"name": "c"}], "components": [{"type": "Everything", "probe": "c"}]})",
+                  {"/components/0/probe", "object 'c' has no such component"}},
+        ErrorCase{"MissingSprite", R"({"name": "B", "children": [{"name": "c", "sprite": "Sprites/none"}]})",
+                  {"/children/0/sprite", "sprite not found: Sprites/none"}},
+        ErrorCase{"MissingSound", R"({"name": "B", "components": [{"type": "Everything", "sound": "SE/none"}]})",
+                  {"/components/0/sound", "sound not found: SE/none"}},
+        ErrorCase{"UnknownButtonMethod", R"({"name": "B", "components": [{"type": "Probe"},
+                    {"type": "Button", "onClick": [{"target": "", "method": "Pong"}]}]})",
+                  {"/components/1/onClick/0", "no component on '' has a method 'Pong'"}},
+        ErrorCase{"ButtonArgumentOfTheWrongType", R"({"name": "B", "components": [{"type": "Probe"},
+                    {"type": "Button", "onClick": [{"target": "", "method": "Count", "arg": "two"}]}]})",
+                  {"/components/1/onClick/0", "Probe.Count takes an integer"}},
+        ErrorCase{"ButtonArgumentMissing", R"({"name": "B", "components": [{"type": "Probe"},
+                    {"type": "Button", "onClick": [{"target": "", "method": "Say"}]}]})",
+                  {"/components/1/onClick/0", "Probe.Say takes a string"}},
+        ErrorCase{"ButtonTargetMissing", R"({"name": "B", "components": [
+                    {"type": "Button", "onClick": [{"target": "panel", "method": "Ping"}]}]})",
+                  {"/components/0/onClick/0", "no object at path 'panel'"}},
+        ErrorCase{"UnknownEventMethod", R"({"name": "B", "components": [{"type": "Probe"}], "children": [
+                    {"name": "a", "components": [{"type": "Animation", "clip": {"events": [{"time": 0.5, "method": "Pong"}]}}]}]})",
+                  {"/children/0/components/0/clip", "event 'Pong'", "no component on a or its ancestors"}},
+        ErrorCase{"EventArgumentOfTheWrongType", R"({"name": "B", "components": [{"type": "Probe"}], "children": [
+                    {"name": "a", "components": [{"type": "Animation", "clip": {"events": [{"time": 0.5, "method": "Ping", "arg": 1}]}}]}]})",
+                  {"/children/0/components/0/clip", "event 'Ping' takes no argument"}},
+        ErrorCase{"ClipAnimatesAMissingChild", R"({"name": "B", "components": [{"type": "Animation", "clip": {
+                    "tracks": [{"path": "lid", "property": "x", "keys": [[0, 1]]}]}}]})",
+                  {"/components/0/clip", "animates 'lid'"}},
+        ErrorCase{"UnknownAnimatedProperty", R"({"name": "B", "components": [{"type": "Animation", "clip": {
+                    "tracks": [{"property": "colour", "keys": [[0, 1]]}]}}]})",
+                  {"/components/0/clip/tracks/0", "unknown animated property 'colour'"}},
+        ErrorCase{"MissingClipFile", R"({"name": "B", "components": [{"type": "Animation", "clip": "Anim/none"}]})",
+                  {"/components/0/clip", "asset not found: Anim/none"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, MissingTemplateIsNamed) {
+  std::string message = loadError("Prefabs/0Stage/stage31");
+  EXPECT_NE(message.find("asset not found: Prefabs/0Stage/stage31"), std::string::npos) << message;
+}
+
+TEST_F(LoaderTest, PathsLeavingTheAssetFolderAreNotFound) {
+  assets.write("outside.json", R"({"name": "x"})");
+  std::string message = loadError("Sub/../outside");
+  EXPECT_NE(message.find("asset not found"), std::string::npos) << message;
+}
+
+TEST_F(LoaderTest, ErrorInAClipFileNamesThatFile) {
+  assets.write("Anim/bad.json", R"({"length": 1, "tracks": [{"property": "x", "keys": [[0, "far"]]}]})");
+  writeTemplate("T", R"({"name": "T", "components": [{"type": "Animation", "clip": "Anim/bad"}]})");
+  std::string message = loadError("T");
+  EXPECT_NE(message.find(assets / "Anim/bad.json"), std::string::npos) << message;
+  EXPECT_NE(message.find("expected a number"), std::string::npos) << message;
+}
+
+TEST_F(LoaderTest, CheckAssetSkipsFilesThatAreNotObjects) {
+  assets.write("Config/ads.json", R"({"banner": "unit-1"})");
+  assets.write("Config/list.json", "[1, 2, 3]");
+  EXPECT_NO_THROW(engine::checkAsset(engine, "Config/ads"));
+  EXPECT_NO_THROW(engine::checkAsset(engine, "Config/list"));
+  EXPECT_EQ(engine.assets().allJsonPaths(), (std::vector<std::string>{"Config/ads", "Config/list"}));
+}
+
+TEST_F(LoaderTest, SceneErrorsNameTheSceneFile) {
+  assets.write("Scenes/Main.json", R"({"objects": [{"name": "a"}, {"name": "b", "components": [{"type": "Nope"}]}]})");
+  try {
+    engine.loadScene("Scenes/Main");
+    FAIL() << "no error";
+  } catch (const engine::EngineError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(assets / "Scenes/Main.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("/objects/1/components/0"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(engine.roots().empty());
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,165 @@
+// A headless game on the real main scene: the engine with the real assets and the game's classes,
+// preferences kept in memory, and the few moves a player makes (press a button by its handler, drag
+// a bar item onto a tagged target, let time pass). Tests then look at objects, the bar and the trace.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/game_setup.h"
+#include "app/runner/play_script.h"
+#include "engine/engine.h"
+#include "engine/trigger.h"
+#include "engine/ui.h"
+#include "game/play_manager.h"
+#include "items/drag_script.h"
+#include "items/ui_manager.h"
+
+namespace gametest {
+
+class GameTest : public ::testing::Test {
+ protected:
+  // Loads the main scene with PREFS stored beforehand and runs start-up's first frame.
+  void boot(const std::map<std::string, int>& prefs = {{"OPON", 1}}, const std::string& lang = "en") {
+    engine::EngineConfig config;
+    config.assetDir = TALISMAN_ASSET_DIR;
+    engine_ = std::make_unique<engine::Engine>(config);
+    app::registerGameClasses(engine_->registry());
+    for (auto& [key, value] : prefs) engine_->prefs().seed(key, value);
+    engine_->device().setLanguage(lang);
+    engine_->device().setLogToStderr(false);
+    engine_->setOption("ads", "none");
+    engine_->loadScene("Scenes/Main");
+    engine_->step();
+  }
+
+  // Boots and starts stage K from the stage select (its lock opened through "clear").
+  void bootIntoStage(int k) {
+    boot({{"OPON", 1}, {"clear", k - 1}});
+    press("StartScreenDEL");
+    press(k == 11 ? "stage110N" : k == 21 ? "stage210N" : "stage" + std::to_string(k) + "ON");
+  }
+
+  engine::Engine& engine() { return *engine_; }
+  game::PlayManager& pm() { return *engine_->find("PlayManager")->get<game::PlayManager>(); }
+  items::UIManager& ui() { return *engine_->find("UIManager")->get<items::UIManager>(); }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine_->step();
+  }
+  void wait(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The first active button that calls HANDLER, or null.
+  engine::Button* button(const std::string& handler) {
+    engine::Button* found = nullptr;
+    engine_->forEachObject([&](engine::GameObject& o) {
+      if (!o.activeInHierarchy()) return true;
+      if (auto* b = o.get<engine::Button>(); b && b->calls(handler, {})) found = b;
+      return !found;
+    });
+    return found;
+  }
+
+  // Clicks the centre of the button bound to HANDLER through the pointer, as a player would, then
+  // runs a frame. Whatever lies on top receives the click.
+  void press(const std::string& handler) {
+    engine::Button* b = button(handler);
+    ASSERT_NE(b, nullptr) << "no active button calls " << handler;
+    click(b->object().worldRect().center);
+  }
+
+  void click(engine::Vec2 world) {
+    engine::Vec2 at = engine_->camera().worldToScreen(world);
+    engine_->input().pointerDown(at);
+    engine_->input().pointerUp(at);
+    step();
+  }
+
+  // What a press at the world point would reach ("Button on ...", "InputBlocker on ...").
+  std::string hitAt(engine::Vec2 world) {
+    return engine::Input::describe(engine_->input().hitTest(engine_->camera().worldToScreen(world)));
+  }
+
+  engine::GameObject& slot(int i) {
+    return *engine_->find("Itemlist")->findChild("Item" + std::to_string(i));
+  }
+
+  // The bar as the play scripts write it: "pen kami - -".
+  std::string bar() {
+    std::string text;
+    for (int i = 1; i <= 4; ++i) {
+      engine::GameObject& s = slot(i);
+      text += (i > 1 ? " " : "") + (s.activeSelf() ? s.get<items::DragScript>()->myName : std::string("-"));
+    }
+    return text;
+  }
+
+  // Drags slot I over the given world points (a few frames each) and releases over the last one.
+  void dragSlot(int i, const std::vector<engine::Vec2>& path) {
+    engine::Vec2 from = engine_->camera().worldToScreen(slot(i).worldRect().center);
+    engine_->input().pointerDown(from);
+    step();
+    for (engine::Vec2 p : path) {
+      engine_->input().pointerMove(engine_->camera().worldToScreen(p));
+      step(2);
+    }
+    engine_->input().pointerUp(engine_->camera().worldToScreen(path.back()));
+    step();
+  }
+
+  // The centre of the active trigger tagged TAG.
+  engine::Vec2 target(const std::string& tag) {
+    engine::Vec2 at{};
+    bool found = false;
+    engine_->forEachObject([&](engine::GameObject& o) {
+      auto* t = o.get<engine::BoxTrigger>();
+      if (o.activeInHierarchy() && t && !t->moving && o.tag() == tag) {
+        at = t->worldRect().center;
+        found = true;
+      }
+      return !found;
+    });
+    EXPECT_TRUE(found) << "no trigger tagged " << tag;
+    return at;
+  }
+
+  // Opens and closes the pickup dialogs that follow a pickup handler (combinations open more).
+  void closeDialogs() {
+    for (int guard = 0; guard < 4 && engine_->find("DialogPanel"); ++guard) {
+      press("TapOKbtn");
+      step();
+    }
+  }
+
+  bool traced(const std::string& text) const {
+    for (auto& line : engine_->trace().lines())
+      if (app::containsWords(line, text)) return true;
+    return false;
+  }
+  size_t traceSize() const { return engine_->trace().lines().size(); }
+  bool tracedSince(size_t from, const std::string& text) const {
+    auto& lines = engine_->trace().lines();
+    for (size_t i = from; i < lines.size(); ++i)
+      if (app::containsWords(lines[i], text)) return true;
+    return false;
+  }
+
+  bool active(const std::string& name) const { return engine_->find(name) != nullptr; }
+  engine::GameObject& sceneObject(const std::string& path) {
+    engine::GameObject* root = nullptr;
+    std::string first = path.substr(0, path.find('/'));
+    for (auto& r : engine_->roots())
+      if (r->name() == first) root = r.get();
+    EXPECT_NE(root, nullptr) << path;
+    return first.size() == path.size() ? *root : *root->findChild(path.substr(first.size() + 1));
+  }
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace gametest

@@ -1,0 +1,191 @@
+// Draws the demo template with the real scene renderer into a software surface and checks pixels
+// where the scene puts things: a sprite's colour, labels, button panels, the letterbox, animation.
+#include "app/sdl/scene_renderer.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "offscreen_canvas.h"
+
+namespace app {
+namespace {
+
+using testing::near;
+using testing::OffscreenCanvas;
+using testing::rgb;
+
+constexpr unsigned kWall = 0xF1E2C6, kBlockRed = 0xE0524A, kTalismanRed = 0xD7383B, kGold = 0xF4C945,
+                   kText = 0x4B3126, kPanel = 0xFFF8EA, kButton = 0xF0A83C, kPanelEdge = 0x7A5238,
+                   kPaper = 0xFFF6E3;
+
+class DemoScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+  static void TearDownTestSuite() { TTF_Quit(); }
+
+  explicit DemoScene(int w = 720, int h = 1280) { open(w, h); }
+
+  void open(int w, int h) {
+    canvas = std::make_unique<OffscreenCanvas>(w, h);
+    ASSERT_NE(canvas->renderer(), nullptr) << SDL_GetError();
+    engine::EngineConfig config;
+    config.assetDir = TALISMAN_ASSET_DIR;
+    engine = std::make_unique<engine::Engine>(config);
+    demo = &engine->instantiate("Demo/Demo");
+    scene = std::make_unique<SceneRenderer>(canvas->renderer(), [this](const std::string& t) { logged.push_back(t); });
+  }
+
+  engine::GameObject& object(const std::string& path) {
+    engine::GameObject* o = demo->findChild(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  // The pixel at world point P.
+  SDL_Color at(engine::Vec2 p) {
+    engine::Vec2 s = engine->camera().worldToScreen(p);
+    return canvas->pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+  SDL_Color centreOf(const std::string& path) { return at(object(path).worldRect().center); }
+  // Counts the pixels of the object's rectangle that are near COLOR.
+  int countIn(const std::string& path, unsigned color) {
+    engine::Rect r = object(path).worldRect();
+    engine::Vec2 a = engine->camera().worldToScreen({r.center.x - r.size.x / 2, r.center.y + r.size.y / 2});
+    engine::Vec2 b = engine->camera().worldToScreen({r.center.x + r.size.x / 2, r.center.y - r.size.y / 2});
+    int n = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+      for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+        if (near(canvas->pixel(x, y), rgb(color), 4)) ++n;
+    return n;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine->step();
+      scene->draw(*engine);
+    }
+  }
+
+  std::unique_ptr<OffscreenCanvas> canvas;
+  std::unique_ptr<engine::Engine> engine;
+  engine::GameObject* demo = nullptr;
+  std::unique_ptr<SceneRenderer> scene;
+  std::vector<std::string> logged;
+};
+
+TEST_F(DemoScene, ShowsSpritesLabelsAndButtons) {
+  frames(1);
+  canvas->saveIfAsked("TALISMAN_DEMO_SCREENSHOT");
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  EXPECT_TRUE(near(centreOf("block"), rgb(kBlockRed))) << centreOf("block");
+  EXPECT_TRUE(near(at({4.5f, 5.5f}), rgb(kWall))) << "the backdrop's wall";
+  EXPECT_GT(countIn("pen", kTalismanRed), 100) << "the pen's red band and tip";
+  EXPECT_GT(countIn("star", kGold), 1000);
+
+  // The title: dark letters on the light panel.
+  int panel = countIn("UI/titlePanel", kPanel), letters = countIn("UI/titlePanel", kText);
+  EXPECT_GT(letters, 1500);
+  EXPECT_GT(panel, 4 * letters);
+
+  // A button without a picture is a panel in its colour with a dark edge, its label in paper.
+  engine::Rect button = object("UI/tapButton").worldRect();
+  float left = button.center.x - button.size.x / 2;
+  EXPECT_TRUE(near(at({left + 0.4f, button.center.y}), rgb(kButton))) << at({left + 0.4f, button.center.y});
+  EXPECT_TRUE(near(at({left + 0.02f, button.center.y}), rgb(kPanelEdge))) << at({left + 0.02f, button.center.y});
+  EXPECT_GT(countIn("UI/tapButton", kPaper), 300) << "the label";
+
+  // One that cannot be pressed shows dimmed.
+  engine::Rect locked = object("UI/lockedButton").worldRect();
+  SDL_Color face = at({left + 0.4f, button.center.y}), dim = at({left + 0.4f, locked.center.y});
+  EXPECT_LT(dim.r + dim.g + dim.b, face.r + face.g + face.b - 60) << face << " vs " << dim;
+}
+
+TEST_F(DemoScene, AnimationMovesTurnsAndFades) {
+  frames(1);
+  engine::Vec2 start = object("star").worldRect().center;
+  EXPECT_TRUE(near(at(start), rgb(kGold))) << at(start);
+  auto darkestNote = [&] {
+    engine::Rect r = object("UI/note").worldRect();
+    int sum = 255 * 3;
+    for (float x = -r.size.x / 2; x < r.size.x / 2; x += 0.01f) {
+      SDL_Color c = at({r.center.x + x, r.center.y});
+      if (c.r + c.g + c.b < sum) sum = c.r + c.g + c.b;
+    }
+    return sum;
+  };
+  int before = darkestNote();
+
+  frames(60);  // one second: the star has crossed to x = 3 and the note is at 0.4 opacity
+  engine::Vec2 end = object("star").worldRect().center;
+  EXPECT_NEAR(start.x, -3.f, 0.15f);  // within a frame's travel of the clip's keys
+  EXPECT_NEAR(end.x, 3.f, 0.15f);
+  EXPECT_TRUE(near(at(end), rgb(kGold))) << at(end);
+  EXPECT_TRUE(near(at(start), rgb(kWall))) << "nothing is left where the star was: " << at(start);
+  EXPECT_GT(darkestNote(), before + 100) << "the faded note is lighter";
+}
+
+TEST_F(DemoScene, HiddenObjectsAreNotDrawnAndTheCanvasIsOnTop) {
+  object("block").setActive(false);
+  // A world object added after the canvas, over the button: the canvas is still drawn over it.
+  engine::GameObject& cover = engine->createObject("cover");
+  cover.setLocalPosition({0, -5.4f, 0});
+  cover.setSize({10, 3});
+  engine->addComponent<engine::Image>(cover).color = {0, 0, 255, 255};
+  frames(1);
+  EXPECT_TRUE(near(centreOf("block"), rgb(kWall))) << centreOf("block");
+  engine::Rect button = object("UI/tapButton").worldRect();
+  float left = button.center.x - button.size.x / 2;
+  EXPECT_TRUE(near(at({left + 0.4f, button.center.y}), rgb(kButton)));
+  EXPECT_TRUE(near(at({4.8f, button.center.y}), {0, 0, 255, 255})) << "the cover beside the button";
+}
+
+TEST_F(DemoScene, SpritesAreRasterisedWhenFirstDrawnAndOnlyWhenInView) {
+  object("block").setLocalPosition({20, 3, 0});  // on a sheet to the right, out of view
+  EXPECT_EQ(scene->sprites().loads(), 0);
+  frames(1);
+  EXPECT_EQ(scene->sprites().loads(), 3) << "backdrop, pen and star";
+  frames(120);  // two turns of the star's growing and shrinking
+  EXPECT_LE(scene->sprites().loads(), 6) << "the animated star reuses its textures";
+  object("block").setLocalPosition({-2.5f, 3, 0});
+  int before = scene->sprites().loads();
+  frames(1);
+  EXPECT_EQ(scene->sprites().loads(), before + 1);
+  EXPECT_TRUE(near(centreOf("block"), rgb(kBlockRed)));
+}
+
+struct WindowShape {
+  int w, h;
+};
+
+class Letterbox : public DemoScene, public ::testing::WithParamInterface<WindowShape> {
+ protected:
+  Letterbox() : DemoScene(GetParam().w, GetParam().h) {}
+};
+
+TEST_P(Letterbox, BarsAreBlackAndTheViewKeepsItsShape) {
+  frames(1);
+  engine::Camera::Viewport v = engine->camera().viewport();
+  EXPECT_NEAR(v.w / v.h, 9.f / 16.f, 0.01f);
+  SDL_Color black{0, 0, 0, 255};
+  if (v.x >= 2) {
+    EXPECT_TRUE(near(canvas->pixel(1, canvas->height() / 2), black, 0));
+    EXPECT_TRUE(near(canvas->pixel(canvas->width() - 2, 10), black, 0));
+  }
+  if (v.y >= 2) {
+    EXPECT_TRUE(near(canvas->pixel(canvas->width() / 2, 1), black, 0));
+    EXPECT_TRUE(near(canvas->pixel(10, canvas->height() - 2), black, 0));
+  }
+  EXPECT_TRUE(near(centreOf("block"), rgb(kBlockRed))) << centreOf("block");
+  EXPECT_TRUE(near(at({4.5f, 5.5f}), rgb(kWall)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Letterbox,
+                         ::testing::Values(WindowShape{1000, 1280}, WindowShape{720, 1600}, WindowShape{360, 640},
+                                           WindowShape{1440, 2560}));
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,90 @@
+// The windowed game end to end, on SDL's offscreen video driver: a small scene in a real window,
+// drawn frames, the screenshot, a play script, and start-up errors.
+#include <SDL.h>
+#include <sys/wait.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "offscreen_canvas.h"
+#include "temp_dir.h"
+
+namespace app {
+namespace {
+
+using testing::near;
+using testing::rgb;
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+};
+
+class WindowRunnerTest : public ::testing::Test {
+ protected:
+  // Runs the game in an offscreen window with ARGS (the test scene's assets unless ARGS say otherwise).
+  Outcome run(const std::string& args, const std::string& assets = TALISMAN_SDL_TEST_DATA "/assets") {
+    std::string errFile = dir / "stderr.txt";
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TALISMAN_BINARY) +
+                          " --assets '" + assets + "' --data-dir '" + (dir / "data") + "' " + args + " 2>'" +
+                          errFile + "'";
+    Outcome r;
+    int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.err = text.str();
+    return r;
+  }
+
+  testing::TempDir dir;
+};
+
+TEST_F(WindowRunnerTest, SavesTheLastFrameAsAScreenshot) {
+  std::string shot = dir / "shot.png";
+  Outcome r = run("--frames 3 --screenshot '" + shot + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 720);
+  EXPECT_EQ(image->h, 1280);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return SDL_Color{p[0], p[1], p[2], 255};
+  };
+  // The scene: a blue backdrop, a red mark centred at (-2.5, 4), a label at (0, -2).
+  EXPECT_TRUE(near(pixel(600, 100), rgb(0x4C8FD6))) << pixel(600, 100);
+  EXPECT_TRUE(near(pixel(180, 352), rgb(0xE0524A))) << pixel(180, 352);
+  int letters = 0;
+  for (int y = 740; y < 840; ++y)
+    for (int x = 100; x < 620; ++x) letters += near(pixel(x, y), rgb(0xFFF6E3), 4);
+  EXPECT_GT(letters, 2000) << "the label";
+  SDL_FreeSurface(image);
+}
+
+TEST_F(WindowRunnerTest, PlaysAScriptInTheWindow) {
+  std::string good = dir.write("good.play", "frames 2\nexpect active mark\n");
+  Outcome r = run("--script '" + good + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string bad = dir.write("bad.play", "frames 2\nexpect active nothing\n");
+  r = run("--script '" + bad + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("script: line 2"), std::string::npos) << r.err;
+}
+
+TEST_F(WindowRunnerTest, AMissingMainSceneEndsWithAnError) {
+  Outcome r = run("--frames 1", dir / "empty-assets");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Scenes/Main"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace app
