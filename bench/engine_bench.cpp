@@ -3,6 +3,7 @@
 // See bench/README.md for how to run it and the figures.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -19,10 +20,10 @@
 
 namespace {
 
-constexpr int kObjects = 300;   // in the template and in the scene, roots included
-constexpr int kGroups = 13;     // the template: a root, 13 groups of 22 items each = 300 objects
+constexpr int kObjects = 300;  // in the template and in the scene, roots included
+constexpr int kGroups = 13;    // the template: a root, 13 groups of 22 items each = 300 objects
 constexpr int kPerGroup = 22;
-constexpr int kMovers = 12;     // components with per-frame work in the frame benchmark
+constexpr int kMovers = 12;  // components with per-frame work in the frame benchmark
 
 // The per-frame work of one moving object: drift sideways, bounce at the edges, turn.
 struct Motion {
@@ -75,13 +76,13 @@ std::string bigTemplate() {
                "tracks": [{"property": "y", "keys": [[0, 0], [0.5, 0.2], [1, 0]]}],
                "events": [{"time": 0.5, "method": "Cue"}]}})");
       items += std::string(items.empty() ? "" : ",\n") + R"({"name": "item)" + std::to_string(item) +
-               R"(", "tag": "drop)" + std::to_string(item) + R"(", "pos": [)" + std::to_string(i % 5 - 2) + ", " +
-               std::to_string(i / 5 - 2) + R"(], "size": [0.8, 0.8], "sprite": "Sprites/dot", "components": [)" +
-               components + "]}";
+               R"(", "tag": "drop)" + std::to_string(item) + R"(", "pos": [)" + std::to_string(i % 5 - 2) +
+               ", " + std::to_string(i / 5 - 2) +
+               R"(], "size": [0.8, 0.8], "sprite": "Sprites/dot", "components": [)" + components + "]}";
     }
     groups += std::string(groups.empty() ? "" : ",\n") + R"({"name": "group)" + std::to_string(g) +
-              R"(", "pos": [0, 0], "components": [{"type": "Text", "text": "group"}], "children": [)" + items +
-              "]}";
+              R"(", "pos": [0, 0], "components": [{"type": "Text", "text": "group"}], "children": [)" +
+              items + "]}";
   }
   return R"({"name": "Big", "components": [{"type": "BenchController"}], "children": [)" + groups + "]}";
 }
@@ -178,12 +179,40 @@ void BM_Frame300(benchmark::State& state) {
   state.counters["objects"] = countObjects(e);
 }
 
+// One frame of the stage-like template's instance: 15 looping animations with events, 30 triggers
+// and 75 buttons, the engine's usual per-frame work besides update().
+void BM_FrameStageTemplate(benchmark::State& state) {
+  BenchWorld world;
+  engine::Engine& e = world.engine();
+  e.instantiate("Bench/Big");
+  e.step();
+  for (auto _ : state) e.step();
+}
+
 // The same updates on plain structs: one pass over the 300 objects, moving the dozen that move.
 struct PlainObject {
   float x = 0, y = 0, rotation = 0;
   bool active = true;
   Motion* motion = nullptr;
 };
+
+// The engine keeps the components that asked for updates in a list of their own; so does this.
+void BM_PlainLoopMoversOnly(benchmark::State& state) {
+  std::vector<PlainObject> objects(kObjects);
+  std::vector<Motion> motions(kMovers);
+  std::vector<PlainObject*> moving;
+  for (int m = 0; m < kMovers; ++m) {
+    PlainObject& o = objects[m * (kObjects / kMovers) + 1];
+    o.motion = &motions[m];
+    moving.push_back(&o);
+  }
+  const float dt = 1.f / 60;
+  for (auto _ : state) {
+    for (PlainObject* o : moving)
+      if (o->active) o->motion->apply(o->x, o->rotation, dt);
+    benchmark::ClobberMemory();
+  }
+}
 
 void BM_PlainLoop300(benchmark::State& state) {
   std::vector<PlainObject> objects(kObjects);
@@ -200,21 +229,28 @@ void BM_PlainLoop300(benchmark::State& state) {
 BENCHMARK(BM_InstantiateTemplate300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstantiateTemplate300Uncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame300)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_FrameStageTemplate)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_PlainLoop300)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PlainLoopMoversOnly)->Unit(benchmark::kNanosecond);
 
 // Prints the frame's cost as a multiple of the plain loop's, both from this run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions, the median stands for the benchmark.
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto frame = times_.find("BM_Frame300"), plain = times_.find("BM_PlainLoop300");
-    if (frame != times_.end() && plain != times_.end() && plain->second > 0)
-      std::printf("frame / plain-struct loop: %.1f\n", frame->second / plain->second);
+    auto frame = times_.find("BM_Frame300");
+    if (frame == times_.end()) return;
+    for (const char* loop : {"BM_PlainLoop300", "BM_PlainLoopMoversOnly"})
+      if (auto plain = times_.find(loop); plain != times_.end() && plain->second > 0)
+        std::printf("BM_Frame300 / %s: %.1f\n", loop, frame->second / plain->second);
   }
 
  private:
@@ -226,7 +262,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                               : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -193,12 +193,15 @@ void AnimationPlayer::advance(float dt) {
 void AnimationPlayer::fireEvents(float from, float to, bool includeFrom) {
   if (!clip_) return;
   unsigned generation = generation_;
+  // The window (from, to] shifted by the slack, so an event fires once, in the frame that reaches it.
+  auto inside = [&](const AnimationEvent& e) {
+    return (includeFrom ? e.time >= from : e.time > from + kTimeSlack) && e.time <= to + kTimeSlack;
+  };
+  if (std::none_of(clip_->events.begin(), clip_->events.end(), inside)) return;  // most frames
   // Copy: an event may replace the clip that holds the list.
   std::vector<AnimationEvent> events = clip_->events;
   for (auto& e : events) {
-    // The window (from, to] shifted by the slack, so an event fires once, in the frame that reaches it.
-    bool inside = (includeFrom ? e.time >= from : e.time > from + kTimeSlack) && e.time <= to + kTimeSlack;
-    if (!inside) continue;
+    if (!inside(e)) continue;
     Component* holder = engine().findMethodHolder(object(), e.method);
     if (!holder)
       throw EngineError(object().path() + ": animation event '" + e.method +

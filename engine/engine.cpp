@@ -185,9 +185,12 @@ void Engine::guarded(const std::function<void()>& fn) {
 }
 
 void Engine::setApplicationPaused(bool paused) {
+  // Only components that are running: a hidden panel's controller, never woken, is not told.
   std::vector<uint64_t> ids;
   forEachObject([&](GameObject& o) {
-    for (auto& c : o.components()) ids.push_back(c->id());
+    if (o.activeInHierarchy())
+      for (auto& c : o.components())
+        if (c->awoken()) ids.push_back(c->id());
     return true;
   });
   for (uint64_t id : ids)
@@ -361,9 +364,9 @@ void Engine::runDestruction() {
     std::erase_if(triggers_, [&](BoxTrigger* t) { return !t || isDying(static_cast<Component*>(t)); });
     for (BoxTrigger* t : triggers_) t->forgetContacts(dying);
     for (GameObject* top : tops) {
+      std::erase(keptRoots_, top->id());  // before the erase below frees it
       auto& siblings = top->parent() ? top->parent()->children_ : roots_;
       std::erase_if(siblings, [&](auto& p) { return p.get() == top; });
-      std::erase(keptRoots_, top->id());
     }
   }
 }

@@ -88,7 +88,8 @@ class Engine {
   long frame() const { return frame_; }
   double time() const { return time_; }
   float deltaTime() const { return static_cast<float>(deltaTime_); }
-  // Sends the application pause (true) or resume (false) notification to every component.
+  // Sends the application pause (true) or resume (false) notification to every component of an
+  // active object.
   void setApplicationPaused(bool paused);
 
   // Scheduling.

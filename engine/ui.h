@@ -37,7 +37,7 @@ class Button : public Component {
   Color disabledColor{200, 200, 200, 160};
 
   void click();
-  // True when one of its handlers is METHOD with ARG (an empty ARG matches handlers with no argument).
+  // True when one of its handlers is METHOD with ARG (an empty ARG matches METHOD with any argument).
   bool calls(std::string_view method, const MethodArg& arg) const;
   bool isRaycastTarget() const override { return true; }
   static void bind(ClassBinder<Button>& b);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "game/language_script.h"
 #include "items/ui_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
@@ -21,7 +22,7 @@ std::string stageName(int n) { return "Stage" + std::to_string(n); }
 PlayManager::PlayManager() : sheetno(31, 0) {}
 
 void PlayManager::start() {
-  lineIconButton->setActive(device().language() == "ja");
+  lineIconButton->setActive(pictureLanguageFor(device().language()) == PictureLanguage::Japanese);
   engine().input().setMultiTouch(false);
   audio().playMusic("BGM/bgm1", 1, 0, 1, true, false);
   selectset();
@@ -197,54 +198,6 @@ void PlayManager::startStage(int k) {
   stageON();
 }
 
-// --- start screen and menus -------------------------------------------------------------------------
-
-void PlayManager::StartScreenDEL() {
-  services::AdManager::Instance->ShowBanner();
-  playTap();
-  StartscreenOBJ->setActive(false);
-  if (prefs().getInt("OPON") == 0) {
-    tutoON();
-    if (prefs().getInt("FirstOpen") == 0) {
-      services::AnalyticsManager::Instance->DesignEvent("CommonEvent:OpeningViewFinish");
-      prefs().setInt("FirstOpen", 1);
-    }
-  }
-  prefs().setInt("OPON", 1);
-}
-
-void PlayManager::StartScreenON() { StartscreenOBJ->setActive(true); }
-
-void PlayManager::tutoON() {
-  stageno = 0;
-  playTap();
-  stageselectscleen->setActive(false);
-  StageUIButtonON();
-  nowstage = &instantiate("Prefabs/0Stage/Tutorialstage", pos);
-  Hintbutton->setActive(false);
-  Sheetnum = 1;
-  SheetNo = 1;
-  Buttomswitch();
-}
-
-void PlayManager::MenuPanelON() {
-  playTap();
-  menupanel->setActive(true);
-}
-
-void PlayManager::MenuPanelOFF() { menupanel->setActive(false); }
-
-void PlayManager::StageMenuPanelON() {
-  playTap();
-  (stageno == 0 ? tutomanupanel : stagemenupanel)->setActive(true);
-}
-
-void PlayManager::StageMenuPanelOFF() { (stageno == 0 ? tutomanupanel : stagemenupanel)->setActive(false); }
-
-void PlayManager::caraPanelON() { CaractarPanel->setActive(true); }
-void PlayManager::caraPanelOFF() { CaractarPanel->setActive(false); }
-void PlayManager::PrivacyMenuPanelOFF() { privacyPANEL->setActive(false); }
-
 void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
   b.field("lineIconButton", &PlayManager::lineIconButton)
       .field("StageUISet", &PlayManager::StageUISet)
@@ -290,16 +243,13 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("stageido3", &PlayManager::stageido3)
       .method("stageido4", &PlayManager::stageido4)
       .method("stagefullopen", &PlayManager::stagefullopen)
-      .method("StartScreenDEL", &PlayManager::StartScreenDEL)
-      .method("StartScreenON", &PlayManager::StartScreenON)
-      .method("tutoON", &PlayManager::tutoON)
-      .method("MenuPanelON", &PlayManager::MenuPanelON)
-      .method("MenuPanelOFF", &PlayManager::MenuPanelOFF)
-      .method("StageMenuPanelON", &PlayManager::StageMenuPanelON)
-      .method("StageMenuPanelOFF", &PlayManager::StageMenuPanelOFF)
-      .method("caraPanelON", &PlayManager::caraPanelON)
-      .method("caraPanelOFF", &PlayManager::caraPanelOFF)
-      .method("PrivacyMenuPanelOFF", &PlayManager::PrivacyMenuPanelOFF)
+      // hint panel
+      .method("HintPanelON", &PlayManager::HintPanelON)
+      .method("HintPanelOFF", &PlayManager::HintPanelOFF)
+      .method("HintAddCheck", &PlayManager::HintAddCheck)
+      .method("SAVEHint", &PlayManager::SAVEHint)
+      .method("SAVEAnswer", &PlayManager::SAVEAnswer)
+      .method("severeset", &PlayManager::severeset)
       .method("stage1ON", &PlayManager::startStageButton<1>)
       .method("stage2ON", &PlayManager::startStageButton<2>)
       .method("stage3ON", &PlayManager::startStageButton<3>)
@@ -330,6 +280,7 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("stage28ON", &PlayManager::startStageButton<28>)
       .method("stage29ON", &PlayManager::startStageButton<29>)
       .method("stage30ON", &PlayManager::startStageButton<30>);
+  bindFrontEnd(b);
 }
 
 }  // namespace game

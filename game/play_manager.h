@@ -89,17 +89,48 @@ class PlayManager : public engine::Component {
   // Starts stage K from its stage-select button (stage1ON ... stage30ON).
   void startStage(int k);
 
-  // Start screen and menus.
+  // --- Front end: start screen, opening, menus, web links (definitions in play_manager_front.cpp) ---
+  // The start screen's button: shows the banner and leaves the start screen; on the very first run
+  // it goes straight into the tutorial and reports the opening as seen (once, "FirstOpen").
   void StartScreenDEL();
   void StartScreenON();
+  // Replays the opening over whatever is shown (from the menu); the banner stays hidden meanwhile.
+  void opstart();
+  // The end of the opening (AnimationManager.openingend): banner back, opening hidden.
+  void OpeningDEL();
+  // Starts the tutorial stage (stage 0, one sheet, no hint button).
   void tutoON();
   void MenuPanelON();
   void MenuPanelOFF();
+  // The in-stage menu; the tutorial (stage 0) has its own panel.
   void StageMenuPanelON();
   void StageMenuPanelOFF();
+  // Shows the privacy panel, whose button opens the privacy policy (PrivacyMenuPanelON).
+  void privacyPanelON();
+  // Opens the privacy-policy address of Config/frontend in the browser.
+  void PrivacyMenuPanelON();
+  void PrivacyMenuPanelOFF();
+  // Opens URL in the browser (bound to buttons with the address as the argument).
+  void urlOPEN(const std::string& url);
   void caraPanelON();
   void caraPanelOFF();
-  void PrivacyMenuPanelOFF();
+  // Ads off for the rest of the run: the banner goes first, then the ad manager's debug mode.
+  void Debug();
+  // --- end of the front end ---
+
+  // --- Hint panel (definitions in play_manager_hints.cpp) ---
+  // Opens the current stage's hint panel under StageUISet and locks the stage controls.
+  void HintPanelON();
+  // Closes the open panel and unlocks the controls.
+  void HintPanelOFF();
+  // Shows the hint and the answer of the open panel as the stored unlocks say.
+  void HintAddCheck();
+  // Remember that the current stage's hint / answer was unlocked.
+  void SAVEHint();
+  void SAVEAnswer();
+  // Erases every stored key: progress, unlocks, first-run flags, mute.
+  void severeset();
+  // --- end of the hint panel ---
 
   // The stage-select page that holds the stage after progress (or a stage number) V.
   static int pageFor(int v);
@@ -109,6 +140,7 @@ class PlayManager : public engine::Component {
   static void bind(engine::ClassBinder<PlayManager>& b);
 
  private:
+  static void bindFrontEnd(engine::ClassBinder<PlayManager>& b);
   void showPage(int page);
   void playTap();
   void destroyStage();

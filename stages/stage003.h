@@ -15,15 +15,15 @@ class Stage003 : public StageController {
   engine::GameObject* huta1 = nullptr;    // the three lids
   engine::GameObject* huta2 = nullptr;
   engine::GameObject* huta3 = nullptr;
-  engine::GameObject* taku01 = nullptr;   // resting layer
-  engine::GameObject* anim1 = nullptr;    // resting animation
-  engine::GameObject* hana = nullptr;     // the girl in the room
-  engine::GameObject* anim2 = nullptr;    // the cursed doll: game over
-  engine::GameObject* anim3 = nullptr;    // the fake talisman: game over
-  engine::GameObject* anim4 = nullptr;    // the ghost is sealed: clear
-  bool nisepenok = false;                 // the toy brush is in the bar and not yet combined
-  bool kamiget = false;                   // the paper was taken once; never cleared
-  bool itemok = false;                    // a talisman, real or fake, was made: no more combining
+  engine::GameObject* taku01 = nullptr;  // resting layer
+  engine::GameObject* anim1 = nullptr;   // resting animation
+  engine::GameObject* hana = nullptr;    // the girl in the room
+  engine::GameObject* anim2 = nullptr;   // the cursed doll: game over
+  engine::GameObject* anim3 = nullptr;   // the fake talisman: game over
+  engine::GameObject* anim4 = nullptr;   // the ghost is sealed: clear
+  bool nisepenok = false;                // the toy brush is in the bar and not yet combined
+  bool kamiget = false;                  // the paper was taken once; never cleared
+  bool itemok = false;                   // a talisman, real or fake, was made: no more combining
 
   void Tappen();
   void Tapnisepen();

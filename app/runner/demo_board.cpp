@@ -14,7 +14,9 @@ void DemoBoard::Ring() {
 void DemoBoard::Sparkled(int level) { engine().trace().write("demo sparkled " + std::to_string(level)); }
 
 void DemoBoard::bind(engine::ClassBinder<DemoBoard>& b) {
-  b.field("sparkle", &DemoBoard::sparkle).method("Ring", &DemoBoard::Ring).method("Sparkled", &DemoBoard::Sparkled);
+  b.field("sparkle", &DemoBoard::sparkle)
+      .method("Ring", &DemoBoard::Ring)
+      .method("Sparkled", &DemoBoard::Sparkled);
 }
 
 void registerDemoClasses(engine::Registry& r) { r.add<DemoBoard>("DemoBoard"); }

@@ -1,16 +1,22 @@
 // Every component class of the game, registered by the name assets use.
 #include "app/runner/game_setup.h"
+#include "game/animation_manager.h"
 #include "game/game_end_script.h"
+#include "game/language_script.h"
 #include "game/play_manager.h"
 #include "game/result_manager.h"
 #include "game/result_se_script.h"
+#include "hints/hint_manager.h"
 #include "items/drag_script.h"
 #include "items/resources_manager.h"
 #include "items/ui_manager.h"
 #include "stages/stage001.h"
 #include "stages/stage002.h"
 #include "stages/stage003.h"
+#include "stages/stage004.h"
+#include "stages/stage005.h"
 #include "stages/stagememo.h"
+#include "stages/tutorial_script.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "services/attribution_manager.h"
@@ -26,13 +32,19 @@ void registerGameClasses(engine::Registry& r) {
   r.add<game::GameEndScript>("GameEndScript");
   r.add<game::ResultManager>("ResultManager");
   r.add<game::ResultSEscript>("ResultSEscript");
+  r.add<game::AnimationManager>("AnimationManager");
+  r.add<game::LanguageScript>("LanguageScript");
   r.add<items::UIManager>("UIManager");
   r.add<items::ResourcesManager>("ResourcesManager");
   r.add<items::DragScript>("DragScript");
+  r.add<hints::HintManager>("HintManager");
   r.add<stages::Stagememo>("Stagememo");
+  r.add<stages::TutorialScript>("TutorialScript");
   r.add<stages::Stage001>("Stage001");
   r.add<stages::Stage002>("Stage002");
   r.add<stages::Stage003>("Stage003");
+  r.add<stages::Stage004>("Stage004");
+  r.add<stages::Stage005>("Stage005");
   r.add<services::AdManager>("AdManager");
   r.add<services::AnalyticsManager>("AnalyticsManager");
   r.add<services::AttributionManager>("AttributionManager");

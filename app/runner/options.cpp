@@ -1,5 +1,7 @@
 #include "app/runner/options.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +36,17 @@ static bool parseInt(const std::string& text, long& out) {
   if (errno || *end || v < -2147483648L || v > 2147483647L) return false;
   out = v;
   return true;
+}
+
+// True when FILE could be created or replaced, checked without touching anything.
+static bool writableFileName(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (file.empty() || fs::is_directory(file, ec)) return false;
+  fs::path dir = fs::path(file).parent_path();
+  if (dir.empty()) dir = ".";
+  if (fs::exists(file, ec)) return ::access(file.c_str(), W_OK) == 0;
+  return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
 }
 
 static bool validLanguage(const std::string& code) {
@@ -75,10 +88,19 @@ ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& mes
       }
     } else if (arg == "--trace") {
       if (!value(o.trace)) return ParseResult::Error;
+      if (o.trace != "-" && !writableFileName(o.trace)) {
+        message = "--trace: cannot write " + o.trace;
+        return ParseResult::Error;
+      }
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) return ParseResult::Error;
+      std::error_code ec;
       if (o.dataDir.empty()) {
         message = "--data-dir: the directory name is empty";
+        return ParseResult::Error;
+      }
+      if (std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec)) {
+        message = "--data-dir: " + o.dataDir + " is not a directory";
         return ParseResult::Error;
       }
     } else if (arg == "--assets") {

@@ -15,7 +15,7 @@ namespace app {
 class AudioOpener {
  public:
   // Starts SDL's audio subsystem here, then opens the device on a thread of its own. Construct it
-  // before the video subsystem starts: SDL's subsystems must not start on two threads at once.
+  // before the video subsystem starts: SDL's subsystems must not be started on two threads at once.
   AudioOpener();
   // Waits for the thread to finish.
   ~AudioOpener();

@@ -16,27 +16,41 @@ SDL_FPoint place(const ScreenBox& box, float x, float y) {
   return {box.cx + x * c - y * s, box.cy + x * s + y * c};
 }
 
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color color) { return {p, color, {0, 0}}; }
+// A corner of a shape, sampling the middle of the white pixel.
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color color) { return {p, color, {0.5f, 0.5f}}; }
 
 }  // namespace
 
-void fillBox(SDL_Renderer* renderer, const ScreenBox& box, SDL_Color color) {
+ShapePainter::ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white_) {
+    const Uint32 pixel = 0xFFFFFFFF;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+ShapePainter::~ShapePainter() {
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+void ShapePainter::fillBox(const ScreenBox& box, SDL_Color color) {
   if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
   float hw = box.w / 2, hh = box.h / 2;
   SDL_Vertex v[4] = {vertex(place(box, -hw, -hh), color), vertex(place(box, hw, -hh), color),
                      vertex(place(box, hw, hh), color), vertex(place(box, -hw, hh), color)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, white_, v, 4, indices, 6);
 }
 
-void fillRoundedBox(SDL_Renderer* renderer, const ScreenBox& box, float radius, SDL_Color color) {
+void ShapePainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color) {
   if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
   float hw = box.w / 2, hh = box.h / 2;
   radius = std::clamp(radius, 0.f, std::min(hw, hh));
   constexpr int kSteps = 10;  // per corner; smooth at button sizes
   // A fan around the centre through the four corner arcs, clockwise on the screen from the top right.
   std::vector<SDL_Vertex> v;
-  v.reserve(2 + 4 * (kSteps + 1));
+  v.reserve(1 + 4 * (kSteps + 1));
   v.push_back(vertex(place(box, 0, 0), color));
   const float corners[4][2] = {{hw - radius, -hh + radius}, {hw - radius, hh - radius},
                                {-hw + radius, hh - radius}, {-hw + radius, -hh + radius}};
@@ -55,7 +69,7 @@ void fillRoundedBox(SDL_Renderer* renderer, const ScreenBox& box, float radius, 
     indices.push_back(1 + i);
     indices.push_back(1 + (i + 1) % ring);
   }
-  SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, white_, v.data(), static_cast<int>(v.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 

@@ -1,4 +1,6 @@
-// Filled shapes on an SDL renderer: rectangles and rounded panels, rotated about their centre.
+// Filled shapes on an SDL renderer: rectangles and rounded panels, turned about their centre. They
+// are drawn with a one-pixel white texture, so that shapes, sprites and text all go through the
+// same textured pipeline (a software GL compiles each pipeline it meets, which costs start-up time).
 #pragma once
 
 #include <SDL.h>
@@ -11,9 +13,21 @@ struct ScreenBox {
   float angle = 0;
 };
 
-// Fills BOX with COLOR, blending by its alpha.
-void fillBox(SDL_Renderer* renderer, const ScreenBox& box, SDL_Color color);
-// Fills BOX with COLOR as a panel with corners rounded to RADIUS pixels.
-void fillRoundedBox(SDL_Renderer* renderer, const ScreenBox& box, float radius, SDL_Color color);
+class ShapePainter {
+ public:
+  explicit ShapePainter(SDL_Renderer* renderer);
+  ~ShapePainter();
+  ShapePainter(const ShapePainter&) = delete;
+  ShapePainter& operator=(const ShapePainter&) = delete;
+
+  // Fills BOX with COLOR, blending by its alpha.
+  void fillBox(const ScreenBox& box, SDL_Color color);
+  // Fills BOX with COLOR as a panel with corners rounded to RADIUS pixels.
+  void fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color);
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* white_ = nullptr;
+};
 
 }  // namespace app

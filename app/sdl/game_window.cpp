@@ -6,10 +6,10 @@
 
 namespace app {
 
-GameWindow::GameWindow(engine::Engine& engine, Window& window)
+GameWindow::GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser& rasteriser)
     : engine_(engine),
       window_(window),
-      scene_(window.renderer(), [&engine](const std::string& text) { engine.device().log(text); }),
+      scene_(window.renderer(), rasteriser, [&engine](const std::string& text) { engine.device().log(text); }),
       pointer_(engine.input()) {
   syncSizes();
 }

@@ -15,10 +15,12 @@ class Engine;
 namespace app {
 
 class Window;
+class SpriteRasteriser;
 
 class GameWindow {
  public:
-  GameWindow(engine::Engine& engine, Window& window);
+  // Shows ENGINE in WINDOW, with pictures from RASTERISER.
+  GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser& rasteriser);
 
   // Handles every pending event; false once the window has been closed. Pointer events reach the
   // engine only with FORWARD_POINTER (a play script is the only player while it runs).

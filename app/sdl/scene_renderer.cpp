@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "app/sdl/draw_shapes.h"
+#include "app/sdl/scene_layers.h"
+#include "app/sdl/sprite_rasteriser.h"
 #include "engine/builtin.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -21,35 +22,14 @@ using engine::Color;
 constexpr float kReferencePixelsPerUnit = 72.f;
 constexpr Color kPanelEdge{0x7A, 0x52, 0x38, 255};
 
-Color multiply(Color a, Color b) {
-  return {static_cast<uint8_t>(a.r * b.r / 255), static_cast<uint8_t>(a.g * b.g / 255),
-          static_cast<uint8_t>(a.b * b.b / 255), static_cast<uint8_t>(a.a * b.a / 255)};
-}
-
 SDL_Color withOpacity(Color c, float opacity) {
   return {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * std::clamp(opacity, 0.f, 1.f)))};
 }
 
-// The object's turn on the screen: its own rotation and its ancestors', counter-clockwise in degrees.
-float worldRotation(const engine::GameObject& obj) {
-  float degrees = 0;
-  for (const engine::GameObject* o = &obj; o; o = o->parent()) degrees += o->rotation();
-  return degrees;
-}
-
-// True when BOX, with half its size again as a margin, reaches into VIEW.
-bool touchesView(const ScreenBox& box, const engine::Camera::Viewport& view) {
-  float rad = box.angle * std::numbers::pi_v<float> / 180.f;
-  float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
-  float hw = (box.w * c + box.h * s) * 0.75f, hh = (box.w * s + box.h * c) * 0.75f;
-  return box.cx + hw >= view.x && box.cx - hw <= view.x + view.w && box.cy + hh >= view.y &&
-         box.cy - hh <= view.y + view.h;
-}
-
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log log)
-    : renderer_(renderer), sprites_(renderer, log), texts_(renderer, log) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log)
+    : renderer_(renderer), rasteriser_(rasteriser), shapes_(renderer), sprites_(renderer, rasteriser, log), texts_(renderer, log) {}
 
 void SceneRenderer::draw(engine::Engine& engine) {
   int w = 0, h = 0;
@@ -66,75 +46,72 @@ void SceneRenderer::draw(engine::Engine& engine) {
                 static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  world_.clear();
-  canvas_.clear();
-  for (auto& root : engine.roots()) collect(*root, false);
-  for (auto* obj : world_) drawObject(*obj, camera);
-  for (auto* obj : canvas_) drawObject(*obj, camera);
+  layers_.clear();
+  collectLayers(engine, layers_);
+  for (size_t i = firstVisibleLayer(camera); i < layers_.size(); ++i) drawObject(*layers_[i], camera);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  rasteriser_.dropPending();  // pictures prefetched for this frame that it did not need
   sprites_.endFrame();
   texts_.endFrame();
 }
 
-void SceneRenderer::collect(engine::GameObject& obj, bool underCanvas) {
-  if (!obj.activeInHierarchy() || obj.destroyPending()) return;
-  underCanvas = underCanvas || obj.get<engine::Canvas>() != nullptr;
-  (underCanvas ? canvas_ : world_).push_back(&obj);
-  for (auto& child : obj.children()) collect(*child, underCanvas);
+size_t SceneRenderer::firstVisibleLayer(const engine::Camera& camera) {
+  for (size_t i = layers_.size(); i-- > 0;)
+    if (coversView(*layers_[i], camera)) return i;
+  return 0;
+}
+
+bool SceneRenderer::coversView(const engine::GameObject& obj, const engine::Camera& camera) {
+  Look look;
+  if (!look.read(obj, camera) || !look.mayCoverView(camera.viewport())) return false;
+  if (look.blocker && look.blocker->color.a == 255) return true;
+  if (look.image && !look.image->sprite) return true;  // a plain opaque colour
+  const engine::Sprite* sprite = look.sprite();
+  if (!sprite) return false;
+  // The picture is on top of all it would hide, so it is drawn anyway: loading it here costs nothing.
+  ScreenBox drawn;
+  TextureView view = spriteFor(*sprite, look.box, look.fit(), drawn);
+  return view.texture && view.opaque && fillsView(drawn, camera.viewport());
 }
 
 void SceneRenderer::drawObject(const engine::GameObject& obj, const engine::Camera& camera) {
-  float opacity = obj.worldOpacity();
-  if (opacity <= 0) return;
-  auto* blocker = obj.get<engine::InputBlocker>();
-  auto* button = obj.get<engine::Button>();
-  auto* image = obj.get<engine::Image>();
-  auto* display = obj.get<engine::SpriteDisplay>();
-  auto* text = obj.get<engine::Text>();
-  if (!blocker && !button && !image && !display && !text) return;
-
-  engine::Rect rect = obj.worldRect();
-  float ppu = camera.pixelsPerUnit();
-  engine::Vec2 centre = camera.worldToScreen(rect.center);
-  ScreenBox box{centre.x, centre.y, rect.size.x * ppu, rect.size.y * ppu, -worldRotation(obj)};
-  if (!touchesView(box, camera.viewport())) return;
-  engine::Vec2 scale = obj.worldScale();
-  bool mirrorX = scale.x < 0, mirrorY = scale.y < 0;
-  // A button that cannot be pressed shows dimmed, whether it is a panel or a picture.
-  Color tint = button && !button->interactable ? button->disabledColor : Color{255, 255, 255, 255};
-
-  if (blocker) fillBox(renderer_, box, withOpacity(blocker->color, opacity));
-  if (button && !image && !display) drawButtonPanel(box, multiply(button->color, tint), opacity, ppu / kReferencePixelsPerUnit);
-  if (image) {
-    if (image->sprite)
-      drawSprite(*image->sprite, box, multiply(image->color, tint), opacity,
-                 image->preserveAspect ? SpriteFit::Contain : SpriteFit::Stretch, mirrorX, mirrorY);
-    else
-      fillBox(renderer_, box, withOpacity(multiply(image->color, tint), opacity));
-  }
-  if (display && display->sprite)
-    drawSprite(*display->sprite, box, multiply(display->color, tint), opacity, SpriteFit::Stretch,
-               display->flipX != mirrorX, mirrorY);
-  if (text) drawText(obj, box, ppu / kReferencePixelsPerUnit * std::abs(scale.y));
+  Look look;
+  if (!look.read(obj, camera)) return;
+  float unit = camera.pixelsPerUnit() / kReferencePixelsPerUnit;
+  if (look.blocker) shapes_.fillBox(look.box, withOpacity(look.blocker->color, look.opacity));
+  if (look.panel()) drawButtonPanel(look.box, multiply(look.button->color, look.tint), look.opacity, unit);
+  if (look.image && !look.image->sprite) shapes_.fillBox(look.box, withOpacity(look.pictureTint(), look.opacity));
+  if (const engine::Sprite* sprite = look.sprite())
+    drawSprite(*sprite, look, look.pictureTint(), look.display && look.display->flipX);
+  if (look.text) drawText(obj, look, unit * std::abs(obj.worldScale().y));
 }
 
-void SceneRenderer::drawSprite(const engine::Sprite& sprite, const ScreenBox& box, Color tint, float opacity,
-                               SpriteFit fit, bool flipX, bool flipY) {
-  if (box.w < 0.5f || box.h < 0.5f || tint.a == 0) return;
+TextureView SceneRenderer::spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit,
+                                     ScreenBox& drawn) {
+  if (box.w < 0.5f || box.h < 0.5f) return {};
   TextureView view = sprites_.get(sprite, box.w, box.h, fit);
-  if (!view.texture || view.w <= 0 || view.h <= 0) return;
-  float w = box.w, h = box.h;
+  if (!view.texture || view.w <= 0 || view.h <= 0) return {};
+  drawn = box;
   if (fit == SpriteFit::Contain) {
     float s = std::min(box.w / view.w, box.h / view.h);
-    w = view.w * s;
-    h = view.h * s;
+    drawn.w = view.w * s;
+    drawn.h = view.h * s;
   }
-  SDL_FRect dst{box.cx - w / 2, box.cy - h / 2, w, h};
+  return view;
+}
+
+void SceneRenderer::drawSprite(const engine::Sprite& sprite, const Look& look, Color tint, bool flipX) {
+  if (tint.a == 0) return;
+  ScreenBox drawn;
+  TextureView view = spriteFor(sprite, look.box, look.fit(), drawn);
+  if (!view.texture) return;
+  SDL_FRect dst{drawn.cx - drawn.w / 2, drawn.cy - drawn.h / 2, drawn.w, drawn.h};
   SDL_SetTextureColorMod(view.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(view.texture, withOpacity(tint, opacity).a);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, view.texture, nullptr, &dst, box.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureAlphaMod(view.texture, withOpacity(tint, look.opacity).a);
+  int flip = (flipX != look.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (look.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, view.texture, nullptr, &dst, look.box.angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawButtonPanel(const ScreenBox& box, Color face, float opacity, float unit) {
@@ -143,16 +120,17 @@ void SceneRenderer::drawButtonPanel(const ScreenBox& box, Color face, float opac
   float radius = 16.f * unit;
   Color edgeColor = kPanelEdge;
   edgeColor.a = face.a;
-  fillRoundedBox(renderer_, box, radius, withOpacity(edgeColor, opacity));
+  shapes_.fillRoundedBox(box, radius, withOpacity(edgeColor, opacity));
   ScreenBox inner = box;
   inner.w -= 2 * edge;
   inner.h -= 2 * edge;
-  fillRoundedBox(renderer_, inner, radius - edge, withOpacity(face, opacity));
+  shapes_.fillRoundedBox(inner, radius - edge, withOpacity(face, opacity));
 }
 
-void SceneRenderer::drawText(const engine::GameObject& obj, const ScreenBox& box, float fontScale) {
-  const auto& text = *obj.get<engine::Text>();
+void SceneRenderer::drawText(const engine::GameObject& obj, const Look& look, float fontScale) {
+  const engine::Text& text = *look.text;
   if (text.text.empty() || text.color.a == 0) return;
+  const ScreenBox& box = look.box;
   TextStyle style;
   style.pixelSize = static_cast<int>(std::lround(text.fontSize * fontScale));
   style.wrapWidth = box.w >= 1 ? static_cast<int>(box.w) : 0;

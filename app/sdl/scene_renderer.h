@@ -1,11 +1,13 @@
 // Draws the engine's scene through its camera: first the world, then everything under a Canvas,
-// each in scene order (later objects on top), inside the letterboxed 9:16 view.
+// each in scene order (later objects on top), inside the letterboxed 9:16 view. What lies under an
+// opaque picture that fills the whole view is neither drawn nor rasterised.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/sdl/draw_shapes.h"
 #include "app/sdl/sprite_textures.h"
 #include "app/sdl/text_textures.h"
 
@@ -21,33 +23,41 @@ struct Color;
 
 namespace app {
 
-struct ScreenBox;
+struct Look;
+class SpriteRasteriser;
 
 class SceneRenderer {
  public:
   using Log = std::function<void(const std::string&)>;
-  // Draws into RENDERER; LOG receives each problem once (a sprite that cannot be read, no font).
-  SceneRenderer(SDL_Renderer* renderer, Log log);
+  // Draws into RENDERER with pictures from RASTERISER; LOG receives each problem once (a sprite
+  // that cannot be read, no font).
+  SceneRenderer(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log);
 
-  // Clears the frame to black and draws ENGINE's active objects with its camera.
+  // Clears the frame to black and draws ENGINE's active objects with its camera (which is fitted
+  // to the renderer's output first).
   void draw(engine::Engine& engine);
 
   SpriteTextures& sprites() { return sprites_; }
   TextTextures& texts() { return texts_; }
 
  private:
-  // Puts OBJ and its active descendants in the world or the canvas list.
-  void collect(engine::GameObject& obj, bool underCanvas);
+  // Returns the index in layers_ of the topmost object that hides the whole view (0 when none does).
+  size_t firstVisibleLayer(const engine::Camera& camera);
+  // True when OBJ paints every pixel of the view opaquely.
+  bool coversView(const engine::GameObject& obj, const engine::Camera& camera);
   void drawObject(const engine::GameObject& obj, const engine::Camera& camera);
-  void drawSprite(const engine::Sprite& sprite, const ScreenBox& box, engine::Color tint, float opacity,
-                  SpriteFit fit, bool flipX, bool flipY);
+  // Returns the texture of SPRITE for BOX and sets DRAWN to the rectangle it is drawn in.
+  TextureView spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit, ScreenBox& drawn);
+  void drawSprite(const engine::Sprite& sprite, const Look& look, engine::Color tint, bool flipX);
   void drawButtonPanel(const ScreenBox& box, engine::Color face, float opacity, float unit);
-  void drawText(const engine::GameObject& obj, const ScreenBox& box, float fontScale);
+  void drawText(const engine::GameObject& obj, const Look& look, float fontScale);
 
   SDL_Renderer* renderer_;
+  SpriteRasteriser& rasteriser_;
+  ShapePainter shapes_;
   SpriteTextures sprites_;
   TextTextures texts_;
-  std::vector<engine::GameObject*> world_, canvas_;
+  std::vector<engine::GameObject*> layers_;  // this frame's objects in draw order
 };
 
 }  // namespace app

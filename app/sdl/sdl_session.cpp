@@ -10,24 +10,27 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touch is read as fingers; the mouse events SDL would synthesise from them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  // Audio first: finding the device, or finding there is none, then overlaps with opening the window.
+  // Audio first, so that finding the device (or finding there is none) overlaps with the rest.
   audio_ = std::make_unique<AudioOpener>();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("cannot start SDL: ") + SDL_GetError();
-    return;
-  }
-  if (TTF_Init() != 0) {
-    error_ = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
-    return;
-  }
-  ttf_ = true;
-  ok_ = true;
 }
 
 SdlSession::~SdlSession() {
   if (ttf_) TTF_Quit();
   audio_.reset();  // the audio thread is done before SDL goes
   SDL_Quit();
+}
+
+bool SdlSession::startVideo(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
+    return false;
+  }
+  ttf_ = true;
+  return true;
 }
 
 }  // namespace app

@@ -11,20 +11,19 @@ namespace app {
 
 class SdlSession {
  public:
-  // Starts the audio subsystem and the device's opening in the background, then video, events and
-  // SDL2_ttf; ok() is false (error() says why) when video or the font library cannot start.
+  // Starts the audio subsystem and the opening of the device in the background.
   SdlSession();
+  // Stops whatever was started.
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
-  bool ok() const { return ok_; }
-  const std::string& error() const { return error_; }
+
+  // Starts video, events and SDL2_ttf; false with ERROR set when one of them cannot start.
+  bool startVideo(std::string& error);
   AudioOpener& audio() { return *audio_; }
 
  private:
-  bool ok_ = false;
   bool ttf_ = false;
-  std::string error_;
   std::unique_ptr<AudioOpener> audio_;
 };
 

@@ -1,29 +1,21 @@
 #include "app/sdl/sprite_textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 
+#include "app/sdl/sprite_rasteriser.h"
 #include "engine/assets.h"
 
 namespace app {
 
-namespace {
-
-bool isSvg(const std::string& file) {
-  return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
-}
-
-}  // namespace
-
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log)
+    : renderer_(renderer), rasteriser_(rasteriser), log_(std::move(log)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-    maxSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    maxSize_ = std::min({kMaxSize, info.max_texture_width, info.max_texture_height});
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -34,14 +26,14 @@ SpriteTextures::~SpriteTextures() {
 int SpriteTextures::bucket(float pixels) {
   int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
   if (n <= 16) return 16;
-  int step = static_cast<int>(std::bit_ceil(static_cast<unsigned>(n))) / 8;
+  int step = std::max(8, static_cast<int>(std::bit_ceil(static_cast<unsigned>(n))) / 64);
   return (n + step - 1) / step * step;
 }
 
 TextureView SpriteTextures::get(const engine::Sprite& sprite, float width, float height, SpriteFit fit) {
   Picture& picture = pictures_[sprite.file];
   if (picture.broken) return {};
-  if (!isSvg(sprite.file)) {
+  if (!SpriteRasteriser::isSvg(sprite.file)) {
     // A bitmap has one size; the renderer scales it.
     if (picture.sizes.empty()) return load(sprite, picture, 0, 0);
     picture.sizes.front().lastUsed = frame_;
@@ -78,29 +70,28 @@ TextureView SpriteTextures::get(const engine::Sprite& sprite, float width, float
   return load(sprite, picture, bucket(std::min(target, static_cast<float>(maxSize_))), 0);
 }
 
+void SpriteTextures::prefetch(SpriteRasteriser& rasteriser, const engine::Sprite& sprite, float width,
+                              float height) {
+  if (!SpriteRasteriser::isSvg(sprite.file))
+    rasteriser.prefetch(sprite.file, 0, 0);
+  else
+    rasteriser.prefetch(sprite.file, std::min(bucket(std::max(width, 1.f)), kMaxSize),
+                        std::min(bucket(std::max(height, 1.f)), kMaxSize));
+}
+
 TextureView SpriteTextures::load(const engine::Sprite& sprite, Picture& picture, int width, int height) {
   ++loads_;
-  Uint64 t0 = SDL_GetPerformanceCounter();
-  SDL_Surface* surface = nullptr;
-  if (isSvg(sprite.file)) {
-    width = std::min(width, maxSize_);
-    height = std::min(height, maxSize_);
-    if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, width, height);
-      SDL_RWclose(rw);
-    }
-  } else {
-    surface = IMG_Load(sprite.file.c_str());
-  }
+  SpriteRasteriser::Picture made =
+      rasteriser_.rasterise(sprite.file, std::min(width, maxSize_), std::min(height, maxSize_));
+  SDL_Surface* surface = made.surface;
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (!texture) {
     picture.broken = true;
-    if (log_) log_("cannot draw the sprite " + sprite.path + ": " + SDL_GetError());
+    if (log_) log_("cannot draw the sprite " + sprite.path + ": " + (surface ? SDL_GetError() : made.error.c_str()));
     if (surface) SDL_FreeSurface(surface);
     return {};
   }
-  TextureView view{texture, surface->w, surface->h};
-  std::fprintf(stderr, "   load %s %dx%d %.2f ms\n", sprite.path.c_str(), view.w, view.h, (SDL_GetPerformanceCounter()-t0)*1000.0/SDL_GetPerformanceFrequency());
+  TextureView view{texture, surface->w, surface->h, made.opaque};
   SDL_FreeSurface(surface);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (view.h > 0) picture.aspect = static_cast<float>(view.w) / view.h;

@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
 #include "app/sdl/audio_opener.h"
 #include "app/sdl/game_window.h"
 #include "app/sdl/sdl_session.h"
+#include "app/sdl/sprite_prefetch.h"
+#include "app/sdl/sprite_rasteriser.h"
 #include "app/sdl/window.h"
 
 namespace app {
-static double T0; static void mark(const char* w){ std::fprintf(stderr,"%8.1f ms %s\n",(SDL_GetPerformanceCounter()/double(SDL_GetPerformanceFrequency())-T0)*1000,w);}
+static double msNow() { struct timespec ts; clock_gettime(CLOCK_MONOTONIC, &ts); return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6; }
+static double gStart;
+struct ExitMark { ~ExitMark() { std::fprintf(stderr, "T+exit %.1f\n", msNow() - gStart); } };
+static ExitMark gExitMark;
 
 namespace {
 
@@ -66,16 +72,18 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
     double dt = first ? -1 : std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds);
     first = false;
     last = now;
-    engine.step(dt);mark("step");
-    window.draw();mark("draw");
-    window.present();mark("present");
+    engine.step(dt);
+    window.draw();
+    window.present();
+    std::fprintf(stderr, "T+present %.1f\n", msNow() - gStart);
   }
 }
 
 }  // namespace
 
 int runWindowed(const Options& options) {
-  T0 = SDL_GetPerformanceCounter()/double(SDL_GetPerformanceFrequency());
+  gStart = msNow(); std::fprintf(stderr, "T+main 0\n");
+  struct EndMark { ~EndMark() { std::fprintf(stderr, "T+returned %.1f\n", msNow() - gStart); } } endMark;
   std::vector<ScriptLine> lines;
   if (!options.script.empty()) {
     std::string error;
@@ -84,29 +92,33 @@ int runWindowed(const Options& options) {
       return 2;
     }
   }
-  mark("main");SdlSession sdl;mark("sdl init");
-  if (!sdl.ok()) {
-    std::fprintf(stderr, "talisman: %s\n", sdl.error().c_str());
+  // Each step starts what takes long in the background first: the audio device, then the first
+  // frame's pictures, which are rasterised while the window and its renderer are created.
+  SdlSession sdl;
+  std::string error;
+  if (!sdl.startVideo(error)) {
+    std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
-  Game game(options);mark("game");
+  Game game(options);
   engine::Engine& engine = game.engine();
   engine.device().setUrlLauncher(engine::Device::launchDesktopOpener);
-  std::string error;
+  attachAudio(engine, sdl.audio());
+  try {
+    game.start();
+  } catch (const engine::EngineError& e) {
+    std::fprintf(stderr, "talisman: %s\n", e.what());
+    return 1;
+  }
+  SpriteRasteriser rasteriser;
+  prefetchNextFrame(engine, rasteriser);
   std::unique_ptr<Window> window =
       Window::open("Talisman", engine::Camera::kReferenceWidth, engine::Camera::kReferenceHeight, error);
   if (!window) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
-  mark("window");attachAudio(engine, sdl.audio());mark("audio");
-  GameWindow gameWindow(engine, *window);
-  try {
-    game.start();mark("start");
-  } catch (const engine::EngineError& e) {
-    std::fprintf(stderr, "talisman: %s\n", e.what());
-    return 1;
-  }
+  GameWindow gameWindow(engine, *window, rasteriser);
 
   int status = 0;
   if (options.script.empty()) {
@@ -122,7 +134,6 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;
   }
-  mark("loop done");
   return status;
 }
 

@@ -1,11 +1,10 @@
 // The command line of the real binary: bad input of every kind is one line on stderr, exit status 2
 // and nothing written to the data directory; --version, --help, --check-assets and headless runs.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -105,6 +104,11 @@ TEST_P(BadCommandLine, IsOneLineStatusTwoAndStoresNothing) {
   for (auto a : GetParam().args) {
     if (a == "MISSING") a = scratch / "no-such.play";
     if (a == "FOLDER") a = scratch.str();
+    if (a == "MISSING/trace.txt") a = scratch / "no-such-folder/trace.txt";
+    if (a == "FILE") {
+      a = scratch / "plain-file";
+      scratch.write("plain-file", "not a folder");
+    }
     args.push_back(a);
   }
   Result r = run(args);
@@ -119,25 +123,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"StrayWord", {"play"}, "unknown option 'play'"},
         BadArgs{"SingleDash", {"-x"}, "unknown option '-x'"},
         BadArgs{"FramesWithoutValue", {"--headless", "--frames"}, "--frames needs a value"},
-        BadArgs{"FramesNotANumber", {"--headless", "--frames", "abc"}, "--frames: expected a positive whole number, got 'abc'"},
+        BadArgs{"FramesNotANumber",
+                {"--headless", "--frames", "abc"},
+                "--frames: expected a positive whole number, got 'abc'"},
         BadArgs{"FramesZero", {"--headless", "--frames", "0"}, "got '0'"},
         BadArgs{"FramesNegative", {"--headless", "--frames", "-3"}, "got '-3'"},
         BadArgs{"FramesTrailingText", {"--headless", "--frames", "12x"}, "got '12x'"},
         BadArgs{"FramesFraction", {"--headless", "--frames", "1.5"}, "got '1.5'"},
-        BadArgs{"PrefWithoutEquals", {"--headless", "--pref", "clear"}, "--pref: expected KEY=INTEGER, got 'clear'"},
+        BadArgs{"PrefWithoutEquals",
+                {"--headless", "--pref", "clear"},
+                "--pref: expected KEY=INTEGER, got 'clear'"},
         BadArgs{"PrefNotAnInteger", {"--headless", "--pref", "clear=two"}, "got 'clear=two'"},
         BadArgs{"PrefEmptyValue", {"--headless", "--pref", "clear="}, "got 'clear='"},
         BadArgs{"PrefEmptyKey", {"--headless", "--pref", "=3"}, "got '=3'"},
         BadArgs{"PrefTooLarge", {"--headless", "--pref", "clear=99999999999"}, "got 'clear=99999999999'"},
         BadArgs{"PrefWithoutValue", {"--headless", "--pref"}, "--pref needs a value"},
-        BadArgs{"AdsOther", {"--headless", "--ads", "other"}, "--ads: expected ready, none or fail, got 'other'"},
+        BadArgs{
+            "AdsOther", {"--headless", "--ads", "other"}, "--ads: expected ready, none or fail, got 'other'"},
         BadArgs{"AdsWithoutValue", {"--ads"}, "--ads needs a value"},
         BadArgs{"LangNotACode", {"--headless", "--lang", "ja;rm"}, "--lang: not a language code: 'ja;rm'"},
         BadArgs{"TraceWithoutValue", {"--headless", "--trace"}, "--trace needs a value"},
+        BadArgs{
+            "TraceInAMissingFolder", {"--headless", "--trace", "MISSING/trace.txt"}, "--trace: cannot write"},
+        BadArgs{"TraceIsAFolder", {"--headless", "--trace", "FOLDER"}, "--trace: cannot write"},
+        BadArgs{"DataDirIsAFile", {"--headless", "--data-dir", "FILE"}, "is not a directory"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
-        BadArgs{"ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
+        BadArgs{
+            "ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
         BadArgs{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir: the directory name is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -196,14 +210,17 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
 TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
   scratch.write("assets/Prefabs/Good.json", R"({"name": "Good", "components": [{"type": "Canvas"}],
     "children": [{"name": "label", "components": [{"type": "Text", "text": "hello"}]}]})");
-  scratch.write("assets/Prefabs/Broken.json", R"({"name": "Broken", "components": [{"type": "NoSuchClass"}]})");
+  scratch.write("assets/Prefabs/Broken.json",
+                R"({"name": "Broken", "components": [{"type": "NoSuchClass"}]})");
   scratch.write("assets/Prefabs/Syntax.json", "{\"name\": \"Syntax\",\n\"children\": [}");
   Result bad = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
   EXPECT_EQ(bad.status, 1) << bad.out << bad.err;
-  EXPECT_NE(bad.out.find(scratch / "assets/Prefabs/Broken.json: /components/0: unknown component class 'NoSuchClass'"),
+  EXPECT_NE(bad.out.find(scratch /
+                         "assets/Prefabs/Broken.json: /components/0: unknown component class 'NoSuchClass'"),
             std::string::npos)
       << bad.out;
-  EXPECT_NE(bad.out.find(scratch / "assets/Prefabs/Syntax.json: JSON parse error at line 2"), std::string::npos)
+  EXPECT_NE(bad.out.find(scratch / "assets/Prefabs/Syntax.json: JSON parse error at line 2"),
+            std::string::npos)
       << bad.out;
   EXPECT_EQ(bad.out.find("Good.json"), std::string::npos) << bad.out;
   EXPECT_NE(bad.out.find("2 problems"), std::string::npos) << bad.out;
@@ -219,16 +236,20 @@ TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
 class HeadlessRunTest : public CommandLineTest {
  protected:
   HeadlessRunTest() {
-    scratch.write("assets/Scenes/Main.json", R"({"objects": [{"name": "hello"}, {"name": "hidden", "active": false}]})");
+    scratch.write("assets/Scenes/Main.json",
+                  R"({"objects": [{"name": "hello"}, {"name": "hidden", "active": false}]})");
   }
-  std::vector<std::string> base() { return {"--headless", "--assets", scratch / "assets", "--data-dir", dataDir()}; }
+  std::vector<std::string> base() {
+    return {"--headless", "--assets", scratch / "assets", "--data-dir", dataDir()};
+  }
 };
 
 TEST_F(HeadlessRunTest, SeedsPreferencesAndRunsTheScript) {
   auto args = base();
   for (std::string a : {"--pref", "clear=5", "--pref", "Mute=-1", "--script"}) args.push_back(a);
-  args.push_back(script("expect active hello\nexpect inactive hidden\nexpect pref clear 5\nexpect pref Mute -1\n"
-                        "expect no-trace prefs set\nwait 1\nframes 2\n"));
+  args.push_back(
+      script("expect active hello\nexpect inactive hidden\nexpect pref clear 5\nexpect pref Mute -1\n"
+             "expect no-trace prefs set\nwait 1\nframes 2\n"));
   args.push_back("--trace");
   args.push_back(scratch / "trace.txt");
   Result r = run(args);

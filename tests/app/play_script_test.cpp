@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ContainsWords,
 class ScriptRunTest : public EngineTest {
  protected:
   ScriptRunTest() {
-    writeTemplate("Menu", R"({"name": "Menu", "components": [{"type": "Probe", "label": "menu"}], "children": [
+    writeTemplate("Menu",
+                  R"({"name": "Menu", "components": [{"type": "Probe", "label": "menu"}], "children": [
       {"name": "ui", "components": [{"type": "Canvas"}], "size": 0, "children": [
         {"name": "go", "pos": [0, 0], "components": [{"type": "Button", "onClick": [{"target": "", "method": "Ping"}]}]},
         {"name": "blocked", "pos": [0, -3], "components": [
@@ -73,7 +74,8 @@ TEST_F(ScriptRunTest, PressReachesTheHandlerAndRunsOneFrame) {
   std::string errors;
   EXPECT_EQ(run("press Ping\npress Count 3\npress Say off\n", errors), 0) << errors;
   EXPECT_EQ(callsOf("menu.Ping"), (std::vector<std::string>{"menu.Ping@1"}));
-  EXPECT_EQ(callsOf("menu.Say"), (std::vector<std::string>{"menu.Say off@2", "menu.Say off@3"}));  // one button, two calls
+  EXPECT_EQ(callsOf("menu.Say"),
+            (std::vector<std::string>{"menu.Say off@2", "menu.Say off@3"}));  // one button, two calls
   EXPECT_EQ(engine.frame(), 4);
 }
 
@@ -94,17 +96,22 @@ TEST_P(ScriptFailure, PrintsTheLineTheCommandAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptFailure,
     ::testing::Values(
-        FailureCase{"Blocked", "press Count 1\n",
-                    "script: line 1: press Count 1: the click reached InputBlocker on Menu(Clone)/ui/veil; Count was "
-                    "not called\n"},
-        FailureCase{"NotInteractable", "# the frozen one\npress Count 2\n",
-                    "script: line 2: press Count 2: the click reached Button on Menu(Clone)/ui/frozen, which is not "
-                    "interactable; Count was not called\n"},
-        FailureCase{"NoSuchHandler", "press Pong\n", "script: line 1: press Pong: no active button is bound to Pong\n"},
+        FailureCase{
+            "Blocked", "press Count 1\n",
+            "script: line 1: press Count 1: the click reached InputBlocker on Menu(Clone)/ui/veil; Count was "
+            "not called\n"},
+        FailureCase{
+            "NotInteractable", "# the frozen one\npress Count 2\n",
+            "script: line 2: press Count 2: the click reached Button on Menu(Clone)/ui/frozen, which is not "
+            "interactable; Count was not called\n"},
+        FailureCase{"NoSuchHandler", "press Pong\n",
+                    "script: line 1: press Pong: no active button is bound to Pong\n"},
         FailureCase{"NoSuchArgument", "press Count 7\n",
                     "script: line 1: press Count 7: no active button is bound to Count 7\n"},
-        FailureCase{"NotActive", "expect active ghost\n", "script: line 1: expect active ghost: ghost is not active\n"},
-        FailureCase{"StillActive", "expect inactive go\n", "script: line 1: expect inactive go: go is active\n"},
+        FailureCase{"NotActive", "expect active ghost\n",
+                    "script: line 1: expect active ghost: ghost is not active\n"},
+        FailureCase{"StillActive", "expect inactive go\n",
+                    "script: line 1: expect inactive go: go is active\n"},
         FailureCase{"Pref", "expect pref clear 3\n", "script: line 1: expect pref clear 3: clear is 0\n"},
         FailureCase{"TraceMissing", "expect trace volume music\n",
                     "script: line 1: expect trace volume music: no trace line contains 'volume music'\n"},
@@ -124,7 +131,8 @@ TEST_F(ScriptRunTest, TapAcceptsWhateverReceivesTheClick) {
 
 TEST_F(ScriptRunTest, NoTraceLooksOnlyPastThePreviousTraceCheck) {
   std::string errors;
-  EXPECT_EQ(run("expect trace spawn Menu\nexpect no-trace spawn\npress Ping\nexpect no-trace spawn\n", errors), 0)
+  EXPECT_EQ(
+      run("expect trace spawn Menu\nexpect no-trace spawn\npress Ping\nexpect no-trace spawn\n", errors), 0)
       << errors;
 }
 

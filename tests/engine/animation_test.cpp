@@ -105,14 +105,16 @@ TEST_F(AnimationTest, ClipRestartsWhenItsObjectIsShownAgain) {
 }
 
 TEST_F(AnimationTest, LoopingClipFiresItsEventsEveryLoop) {
-  writeTemplate("T", sceneWithClip(R"({"length": 0.5, "loop": true, "events": [{"time": 0.25, "method": "Ping"}]})"));
+  writeTemplate(
+      "T", sceneWithClip(R"({"length": 0.5, "loop": true, "events": [{"time": 0.25, "method": "Ping"}]})"));
   engine.instantiate("T");
   steps(60);
   EXPECT_EQ(handled(), (Calls{"root.Ping@15", "root.Ping@45"}));
 }
 
 TEST_F(AnimationTest, ClipMayComeFromAClipFile) {
-  assets.write("Anim/blink.json", R"({"length": 0.5, "events": [{"time": 0.5, "method": "Count", "arg": 1}]})");
+  assets.write("Anim/blink.json",
+               R"({"length": 0.5, "events": [{"time": 0.5, "method": "Count", "arg": 1}]})");
   writeTemplate("T", sceneWithClip(R"("Anim/blink")"));
   engine.instantiate("T");
   steps(40);

@@ -18,7 +18,9 @@ using Lines = std::vector<std::string>;
 class RecordingBackend : public engine::AudioBackend {
  public:
   explicit RecordingBackend(Lines& log) : log_(log) {}
-  void playMusic(const std::string& path, bool loop) override { log_.push_back("play " + path + (loop ? " loop" : "")); }
+  void playMusic(const std::string& path, bool loop) override {
+    log_.push_back("play " + path + (loop ? " loop" : ""));
+  }
   void stopMusic() override { log_.push_back("stop"); }
   void pauseMusic() override { log_.push_back("pause"); }
   void resumeMusic() override { log_.push_back("resume"); }
@@ -68,7 +70,8 @@ TEST_F(AudioTest, NewMusicReplacesWhateverPlays) {
   audio.playMusic("BGM/bgm1");
   audio.playMusic("BGM/bgm2");
   audio.playMusic("BGM/bgm2");  // even the same track starts again, alone
-  EXPECT_EQ(playback(), (Lines{"play BGM/bgm1 loop", "stop", "play BGM/bgm2 loop", "stop", "play BGM/bgm2 loop"}));
+  EXPECT_EQ(playback(),
+            (Lines{"play BGM/bgm1 loop", "stop", "play BGM/bgm2 loop", "stop", "play BGM/bgm2 loop"}));
   EXPECT_EQ(trace, (Lines{"music play BGM/bgm1", "music stop", "music play BGM/bgm2", "music stop",
                           "music play BGM/bgm2"}));
   EXPECT_EQ(audio.currentMusic(), "BGM/bgm2");
@@ -119,8 +122,8 @@ TEST_F(AudioTest, BaseVolumesAreTracedAsShortDecimalsAndClamped) {
   audio.setEffectsBaseVolume(0);
   audio.setMusicBaseVolume(1.5f);
   audio.setEffectsBaseVolume(-1);
-  EXPECT_EQ(trace, (Lines{"volume music 0.5", "volume se 0.3", "volume music 0", "volume se 0", "volume music 1",
-                          "volume se 0"}));
+  EXPECT_EQ(trace, (Lines{"volume music 0.5", "volume se 0.3", "volume music 0", "volume se 0",
+                          "volume music 1", "volume se 0"}));
 }
 
 TEST_F(AudioTest, MusicVolumeIsBaseTimesRateTimesFade) {

@@ -32,7 +32,8 @@ class Dragger : public engine::Component {
   }
 };
 
-std::string button(const std::string& name, float x, float y, float size, int n, const std::string& extra = "") {
+std::string button(const std::string& name, float x, float y, float size, int n,
+                   const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) + ", " + std::to_string(y) +
          R"(], "size": )" + std::to_string(size) + R"(, "components": [{"type": "Button", )" + extra +
          R"("onClick": [{"target": "target", "method": "Count", "arg": )" + std::to_string(n) + "}]}]}";
@@ -188,14 +189,14 @@ constexpr float kHalfHeight = 10.f * 16 / 9 / 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CameraTest,
-    ::testing::Values(CameraCase{720, 1280, {360, 640}, {0, 0}},                  // centre
-                      CameraCase{720, 1280, {0, 0}, {-5, kHalfHeight}},           // top left
-                      CameraCase{720, 1280, {720, 1280}, {5, -kHalfHeight}},      // bottom right
-                      CameraCase{720, 1280, {432, 640}, {1, 0}},                  // 72 pixels a unit
-                      CameraCase{360, 640, {180, 320}, {0, 0}},                   // half size
-                      CameraCase{360, 640, {216, 320}, {1, 0}},                   // 36 pixels a unit
-                      CameraCase{1000, 1280, {140, 0}, {-5, kHalfHeight}},        // wide: bars at the sides
-                      CameraCase{720, 1480, {360, 100}, {0, kHalfHeight}}));      // tall: bars above and below
+    ::testing::Values(CameraCase{720, 1280, {360, 640}, {0, 0}},              // centre
+                      CameraCase{720, 1280, {0, 0}, {-5, kHalfHeight}},       // top left
+                      CameraCase{720, 1280, {720, 1280}, {5, -kHalfHeight}},  // bottom right
+                      CameraCase{720, 1280, {432, 640}, {1, 0}},              // 72 pixels a unit
+                      CameraCase{360, 640, {180, 320}, {0, 0}},               // half size
+                      CameraCase{360, 640, {216, 320}, {1, 0}},               // 36 pixels a unit
+                      CameraCase{1000, 1280, {140, 0}, {-5, kHalfHeight}},    // wide: bars at the sides
+                      CameraCase{720, 1480, {360, 100}, {0, kHalfHeight}}));  // tall: bars above and below
 
 TEST(CameraViewport, LetterboxesOtherShapes) {
   engine::Camera camera;

@@ -20,12 +20,15 @@ class FieldReader : public Probe {
     seenInAwake = value;
     Probe::awake();
   }
-  static void bind(engine::ClassBinder<FieldReader>& b) { b.field("label", &Probe::label).field("value", &Probe::value); }
+  static void bind(engine::ClassBinder<FieldReader>& b) {
+    b.field("label", &Probe::label).field("value", &Probe::value);
+  }
 };
 
 TEST_F(LifecycleTest, InstantiationWakesActiveComponentsAfterTheirFieldsAreSet) {
   engine.registry().add<FieldReader>("FieldReader");
-  writeTemplate("Box", R"({"name": "Box", "components": [{"type": "FieldReader", "label": "root", "value": 7}],
+  writeTemplate("Box",
+                R"({"name": "Box", "components": [{"type": "FieldReader", "label": "root", "value": 7}],
     "children": [{"name": "lid", "components": [{"type": "Probe", "label": "lid"}]},
                  {"name": "hidden", "active": false, "components": [{"type": "Probe", "label": "hidden"}]}]})");
   GameObject& box = engine.instantiate("Box");
@@ -110,13 +113,18 @@ TEST_F(LifecycleTest, ComponentAddedToAnActiveObjectWakesAtOnce) {
   EXPECT_EQ(calls(), (Calls{"probe.awake@1", "probe.enable@1", "probe.start@2", "probe.update@2"}));
 }
 
-TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {
+TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponentsOnly) {
   probed("a", "a");
-  probed("b", "b");
+  probed("never", "never", nullptr, false);  // never woken
+  GameObject& b = probed("b", "b");
+  GameObject& hidden = probed("hidden", "hidden");
+  hidden.setActive(false);  // woken, then hidden
+  probed("child", "child", &b);
   calls().clear();
   engine.setApplicationPaused(true);
   engine.setApplicationPaused(false);
-  EXPECT_EQ(calls(), (Calls{"a.pause@0", "b.pause@0", "a.resume@0", "b.resume@0"}));
+  EXPECT_EQ(calls(),
+            (Calls{"a.pause@0", "b.pause@0", "child.pause@0", "a.resume@0", "b.resume@0", "child.resume@0"}));
 }
 
 TEST_F(LifecycleTest, ErrorInACallbackIsReportedAndTheFrameGoesOn) {
@@ -180,9 +188,9 @@ TEST_F(LifecycleTest, SceneReloadFromAnUpdateFinishesTheFrameFirst) {
   EXPECT_EQ(engine.errorCount(), 0);
   // Frame 1: "second" starts, then goes with the old scene before its update; its successor
   // wakes at the end of frame 1 and starts with frame 2.
-  EXPECT_EQ(callsOf("second."), (Calls{"second.awake@0", "second.enable@0", "second.start@1", "second.disable@1",
-                                       "second.destroy@1", "second.awake@1", "second.enable@1", "second.start@2",
-                                       "second.update@2"}));
+  EXPECT_EQ(callsOf("second."), (Calls{"second.awake@0", "second.enable@0", "second.start@1",
+                                       "second.disable@1", "second.destroy@1", "second.awake@1",
+                                       "second.enable@1", "second.start@2", "second.update@2"}));
 }
 
 }  // namespace

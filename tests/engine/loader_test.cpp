@@ -100,7 +100,8 @@ TEST_F(LoaderTest, SpawnLineCarriesTheFrameNumber) {
 }
 
 TEST_F(LoaderTest, FieldsOfEveryKindAreFilled) {
-  writeTemplate("Full", R"({"name": "Full", "tag": "box", "size": [2, 3], "scale": 2, "rotation": 45, "opacity": 0.5,
+  writeTemplate("Full",
+                R"({"name": "Full", "tag": "box", "size": [2, 3], "scale": 2, "rotation": 45, "opacity": 0.5,
     "components": [{"type": "Everything", "flag": true, "count": -3, "ratio": 0.25, "precise": 0.1,
       "text": "ペン", "offset": [1, 2], "where": [1, 2, 3], "tint": "#ff800040", "pen": "sheet1/pen",
       "probe": "sheet1", "picture": "Sprites/pen", "sound": "SE/tap", "marks": ["", "sheet1/pen"],
@@ -166,8 +167,8 @@ TEST_F(LoaderTest, SceneReferencesStartWithARootName) {
 
 struct ErrorCase {
   const char* name;
-  std::string json;                       // the template "Broken"
-  std::vector<std::string> mentions;      // the message names these
+  std::string json;                   // the template "Broken"
+  std::vector<std::string> mentions;  // the message names these
 };
 
 class LoadError : public LoaderTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -193,52 +194,71 @@ INSTANTIATE_TEST_SUITE_P(
     Templates, LoadError,
     ::testing::Values(
         ErrorCase{"JsonSyntax", "{\n  \"name\": \"Broken\",\n  \"children\": [}\n}", {"JSON", "line 3"}},
-        ErrorCase{"UnknownClass", R"({"name": "B", "children": [{"name": "c", "components": [{"type": "Nope"}]}]})",
+        ErrorCase{"UnknownClass",
+                  R"({"name": "B", "children": [{"name": "c", "components": [{"type": "Nope"}]}]})",
                   {"/children/0/components/0", "unknown component class 'Nope'"}},
-        ErrorCase{"MissingType", R"({"name": "B", "components": [{"label": "x"}]})",
+        ErrorCase{"MissingType",
+                  R"({"name": "B", "components": [{"label": "x"}]})",
                   {"/components/0", "needs a \"type\""}},
-        ErrorCase{"UnknownField", R"({"name": "B", "components": [{"type": "Probe", "lable": "x"}]})",
+        ErrorCase{"UnknownField",
+                  R"({"name": "B", "components": [{"type": "Probe", "lable": "x"}]})",
                   {"/components/0/lable", "Probe has no field 'lable'"}},
-        ErrorCase{"UnknownObjectKey", R"({"name": "B", "children": [{"name": "c", "position": [1, 2]}]})",
+        ErrorCase{"UnknownObjectKey",
+                  R"({"name": "B", "children": [{"name": "c", "position": [1, 2]}]})",
                   {"/children/0", "unknown object key 'position'"}},
-        ErrorCase{"WrongFieldType", R"({"name": "B", "components": [{"type": "Probe", "value": "seven"}]})",
+        ErrorCase{"WrongFieldType",
+                  R"({"name": "B", "components": [{"type": "Probe", "value": "seven"}]})",
                   {"/components/0/value", "expected an integer"}},
-        ErrorCase{"BadColour", R"({"name": "B", "components": [{"type": "Everything", "tint": "red"}]})",
+        ErrorCase{"BadColour",
+                  R"({"name": "B", "components": [{"type": "Everything", "tint": "red"}]})",
                   {"/components/0/tint", "colour"}},
-        ErrorCase{"BadObjectPath", R"({"name": "B", "components": [{"type": "Everything", "pen": "sheet1/pen"}]})",
+        ErrorCase{"BadObjectPath",
+                  R"({"name": "B", "components": [{"type": "Everything", "pen": "sheet1/pen"}]})",
                   {"/components/0/pen", "no object at path 'sheet1/pen'"}},
-        ErrorCase{"ComponentMissingAtPath",
-                  R"({"name": "B", "children": [{"name": "c"}], "components": [{"type": "Everything", "probe": "c"}]})",
-                  {"/components/0/probe", "object 'c' has no such component"}},
-        ErrorCase{"MissingSprite", R"({"name": "B", "children": [{"name": "c", "sprite": "Sprites/none"}]})",
+        ErrorCase{
+            "ComponentMissingAtPath",
+            R"({"name": "B", "children": [{"name": "c"}], "components": [{"type": "Everything", "probe": "c"}]})",
+            {"/components/0/probe", "object 'c' has no such component"}},
+        ErrorCase{"MissingSprite",
+                  R"({"name": "B", "children": [{"name": "c", "sprite": "Sprites/none"}]})",
                   {"/children/0/sprite", "sprite not found: Sprites/none"}},
-        ErrorCase{"MissingSound", R"({"name": "B", "components": [{"type": "Everything", "sound": "SE/none"}]})",
+        ErrorCase{"MissingSound",
+                  R"({"name": "B", "components": [{"type": "Everything", "sound": "SE/none"}]})",
                   {"/components/0/sound", "sound not found: SE/none"}},
-        ErrorCase{"UnknownButtonMethod", R"({"name": "B", "components": [{"type": "Probe"},
+        ErrorCase{"UnknownButtonMethod",
+                  R"({"name": "B", "components": [{"type": "Probe"},
                     {"type": "Button", "onClick": [{"target": "", "method": "Pong"}]}]})",
                   {"/components/1/onClick/0", "no component on '' has a method 'Pong'"}},
-        ErrorCase{"ButtonArgumentOfTheWrongType", R"({"name": "B", "components": [{"type": "Probe"},
+        ErrorCase{"ButtonArgumentOfTheWrongType",
+                  R"({"name": "B", "components": [{"type": "Probe"},
                     {"type": "Button", "onClick": [{"target": "", "method": "Count", "arg": "two"}]}]})",
                   {"/components/1/onClick/0", "Probe.Count takes an integer"}},
-        ErrorCase{"ButtonArgumentMissing", R"({"name": "B", "components": [{"type": "Probe"},
+        ErrorCase{"ButtonArgumentMissing",
+                  R"({"name": "B", "components": [{"type": "Probe"},
                     {"type": "Button", "onClick": [{"target": "", "method": "Say"}]}]})",
                   {"/components/1/onClick/0", "Probe.Say takes a string"}},
-        ErrorCase{"ButtonTargetMissing", R"({"name": "B", "components": [
+        ErrorCase{"ButtonTargetMissing",
+                  R"({"name": "B", "components": [
                     {"type": "Button", "onClick": [{"target": "panel", "method": "Ping"}]}]})",
                   {"/components/0/onClick/0", "no object at path 'panel'"}},
-        ErrorCase{"UnknownEventMethod", R"({"name": "B", "components": [{"type": "Probe"}], "children": [
+        ErrorCase{"UnknownEventMethod",
+                  R"({"name": "B", "components": [{"type": "Probe"}], "children": [
                     {"name": "a", "components": [{"type": "Animation", "clip": {"events": [{"time": 0.5, "method": "Pong"}]}}]}]})",
                   {"/children/0/components/0/clip", "event 'Pong'", "no component on a or its ancestors"}},
-        ErrorCase{"EventArgumentOfTheWrongType", R"({"name": "B", "components": [{"type": "Probe"}], "children": [
+        ErrorCase{"EventArgumentOfTheWrongType",
+                  R"({"name": "B", "components": [{"type": "Probe"}], "children": [
                     {"name": "a", "components": [{"type": "Animation", "clip": {"events": [{"time": 0.5, "method": "Ping", "arg": 1}]}}]}]})",
                   {"/children/0/components/0/clip", "event 'Ping' takes no argument"}},
-        ErrorCase{"ClipAnimatesAMissingChild", R"({"name": "B", "components": [{"type": "Animation", "clip": {
+        ErrorCase{"ClipAnimatesAMissingChild",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {
                     "tracks": [{"path": "lid", "property": "x", "keys": [[0, 1]]}]}}]})",
                   {"/components/0/clip", "animates 'lid'"}},
-        ErrorCase{"UnknownAnimatedProperty", R"({"name": "B", "components": [{"type": "Animation", "clip": {
+        ErrorCase{"UnknownAnimatedProperty",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {
                     "tracks": [{"property": "colour", "keys": [[0, 1]]}]}}]})",
                   {"/components/0/clip/tracks/0", "unknown animated property 'colour'"}},
-        ErrorCase{"MissingClipFile", R"({"name": "B", "components": [{"type": "Animation", "clip": "Anim/none"}]})",
+        ErrorCase{"MissingClipFile",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": "Anim/none"}]})",
                   {"/components/0/clip", "asset not found: Anim/none"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -270,7 +290,8 @@ TEST_F(LoaderTest, CheckAssetSkipsFilesThatAreNotObjects) {
 }
 
 TEST_F(LoaderTest, SceneErrorsNameTheSceneFile) {
-  assets.write("Scenes/Main.json", R"({"objects": [{"name": "a"}, {"name": "b", "components": [{"type": "Nope"}]}]})");
+  assets.write("Scenes/Main.json",
+               R"({"objects": [{"name": "a"}, {"name": "b", "components": [{"type": "Nope"}]}]})");
   try {
     engine.loadScene("Scenes/Main");
     FAIL() << "no error";

@@ -110,9 +110,9 @@ TEST_F(ObjectTest, DestructionTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(engine.find("child"), nullptr);
   EXPECT_EQ(engine.roots().size(), 1u);
   // The victim's own update ran before the destroyer's; then disable before destroy, child too.
-  EXPECT_EQ(callsOf("victim."), (std::vector<std::string>{"victim.awake@0", "victim.enable@0", "victim.start@1",
-                                                         "victim.update@1", "victim.disable@1",
-                                                         "victim.destroy@1"}));
+  EXPECT_EQ(callsOf("victim."),
+            (std::vector<std::string>{"victim.awake@0", "victim.enable@0", "victim.start@1",
+                                      "victim.update@1", "victim.disable@1", "victim.destroy@1"}));
   EXPECT_EQ(callsOf("child.destroy"), (std::vector<std::string>{"child.destroy@1"}));
   engine.step();
   EXPECT_EQ(seeker.seen, (std::vector<bool>{true, false}));
@@ -130,8 +130,8 @@ TEST_F(ObjectTest, DestroyedObjectStaysFindableUntilTheFrameEnds) {
   EXPECT_EQ(parent.findChild("child"), nullptr);
   EXPECT_TRUE(parent.children().empty());
   // It was created this frame and destroyed before it started or updated.
-  EXPECT_EQ(callsOf("child."),
-            (std::vector<std::string>{"child.awake@0", "child.enable@0", "child.disable@1", "child.destroy@1"}));
+  EXPECT_EQ(callsOf("child."), (std::vector<std::string>{"child.awake@0", "child.enable@0", "child.disable@1",
+                                                         "child.destroy@1"}));
 }
 
 TEST_F(ObjectTest, DestroyingAChildAndItsParentFreesBothOnce) {

@@ -32,6 +32,27 @@ TEST_F(SchedulerTest, RoutineRunsItsFirstStepInsideTheCallThenOncePerFrame) {
   EXPECT_EQ(frames, (std::vector<long>{0, 1, 2}));
 }
 
+// Starts a routine from update() on the second frame.
+class RoutineStarter : public engine::Component {
+ public:
+  std::vector<long> frames;
+  RoutineStarter() { wantUpdates(); }
+  void update() override {
+    if (engine().frame() != 2) return;
+    startRoutine([this] {
+      frames.push_back(engine().frame());
+      return frames.size() == 3;
+    });
+  }
+};
+
+TEST_F(SchedulerTest, RoutineStartedDuringAFrameResumesInTheNextOne) {
+  engine.registry().add<RoutineStarter>("RoutineStarter");
+  auto& starter = engine.addComponent<RoutineStarter>(engine.createObject("starter"));
+  steps(5);
+  EXPECT_EQ(starter.frames, (std::vector<long>{2, 3, 4}));
+}
+
 TEST_F(SchedulerTest, RoutineThatIsDoneAtOnceIsNotKept) {
   Probe& p = owner();
   int runs = 0;
@@ -94,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Seconds, DelayedCallTiming,
 class StartDelayer : public Probe {
  public:
   void start() override { invoke("Ping", 1.8); }
-  static void bind(engine::ClassBinder<StartDelayer>& b) { b.field("label", &Probe::label).method("Ping", &Probe::Ping); }
+  static void bind(engine::ClassBinder<StartDelayer>& b) {
+    b.field("label", &Probe::label).method("Ping", &Probe::Ping);
+  }
 };
 
 TEST_F(SchedulerTest, DelayedCallAskedForDuringAFrameCountsFromThatFrame) {
@@ -113,7 +136,8 @@ TEST_F(SchedulerTest, DelayedCallsPassTheirArgumentAndRunInDueOrder) {
   steps(40);
   Calls handled;
   for (auto& c : calls())
-    if (c.find(".update@") == std::string::npos && c.find(".start@") == std::string::npos) handled.push_back(c);
+    if (c.find(".update@") == std::string::npos && c.find(".start@") == std::string::npos)
+      handled.push_back(c);
   EXPECT_EQ(handled, (Calls{"owner.Count 2@15", "owner.Ping@15", "owner.Say late@30", "owner.Count 3@30"}));
 }
 

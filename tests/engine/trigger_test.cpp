@@ -36,7 +36,9 @@ class TriggerTest : public EngineTest {
       if (c.find(".enter ") != std::string::npos || c.find(".exit ") != std::string::npos) out.push_back(c);
     return out;
   }
-  engine::BoxTrigger& trigger(const std::string& name) { return *room->findChild(name)->get<engine::BoxTrigger>(); }
+  engine::BoxTrigger& trigger(const std::string& name) {
+    return *room->findChild(name)->get<engine::BoxTrigger>();
+  }
 
   GameObject* room = nullptr;
   GameObject* slot = nullptr;

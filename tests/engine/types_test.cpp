@@ -19,10 +19,11 @@ TEST_P(FormatNumber, WritesTheShortestDecimalThatReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, FormatNumber,
-                         ::testing::Values(NumberCase{0.5, "0.5"}, NumberCase{0.3f, "0.3"}, NumberCase{0.3, "0.3"},
-                                           NumberCase{0, "0"}, NumberCase{-0.0, "0"}, NumberCase{1, "1"},
-                                           NumberCase{100, "100"}, NumberCase{-2.25, "-2.25"},
-                                           NumberCase{0.1f, "0.1"}, NumberCase{1.0 / 60, "0.016666666666666666"},
+                         ::testing::Values(NumberCase{0.5, "0.5"}, NumberCase{0.3f, "0.3"},
+                                           NumberCase{0.3, "0.3"}, NumberCase{0, "0"}, NumberCase{-0.0, "0"},
+                                           NumberCase{1, "1"}, NumberCase{100, "100"},
+                                           NumberCase{-2.25, "-2.25"}, NumberCase{0.1f, "0.1"},
+                                           NumberCase{1.0 / 60, "0.016666666666666666"},
                                            NumberCase{1.f / 60, "0.016666668"}, NumberCase{1e-7, "1e-07"}));
 
 struct ColorCase {
@@ -36,8 +37,10 @@ class ParseColor : public ::testing::TestWithParam<ColorCase> {};
 TEST_P(ParseColor, ReadsHexColours) {
   engine::Color c{1, 2, 3, 4};
   EXPECT_EQ(engine::parseColor(GetParam().text, c), GetParam().ok) << GetParam().text;
-  if (GetParam().ok) EXPECT_EQ(c, GetParam().color);
-  else EXPECT_EQ(c, (engine::Color{1, 2, 3, 4}));  // left as it was
+  if (GetParam().ok)
+    EXPECT_EQ(c, GetParam().color);
+  else
+    EXPECT_EQ(c, (engine::Color{1, 2, 3, 4}));  // left as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ParseColor,

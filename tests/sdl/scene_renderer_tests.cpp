@@ -2,6 +2,8 @@
 // where the scene puts things: a sprite's colour, labels, button panels, the letterbox, animation.
 #include "app/sdl/scene_renderer.h"
 
+#include "app/sdl/sprite_rasteriser.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/builtin.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "offscreen_canvas.h"
@@ -38,7 +41,8 @@ class DemoScene : public ::testing::Test {
     config.assetDir = TALISMAN_ASSET_DIR;
     engine = std::make_unique<engine::Engine>(config);
     demo = &engine->instantiate("Demo/Demo");
-    scene = std::make_unique<SceneRenderer>(canvas->renderer(), [this](const std::string& t) { logged.push_back(t); });
+    scene = std::make_unique<SceneRenderer>(canvas->renderer(), rasteriser,
+                                            [this](const std::string& t) { logged.push_back(t); });
   }
 
   engine::GameObject& object(const std::string& path) {
@@ -71,6 +75,7 @@ class DemoScene : public ::testing::Test {
   }
 
   std::unique_ptr<OffscreenCanvas> canvas;
+  SpriteRasteriser rasteriser;
   std::unique_ptr<engine::Engine> engine;
   engine::GameObject* demo = nullptr;
   std::unique_ptr<SceneRenderer> scene;
@@ -155,6 +160,30 @@ TEST_F(DemoScene, SpritesAreRasterisedWhenFirstDrawnAndOnlyWhenInView) {
   frames(1);
   EXPECT_EQ(scene->sprites().loads(), before + 1);
   EXPECT_TRUE(near(centreOf("block"), rgb(kBlockRed)));
+}
+
+TEST_F(DemoScene, WhatAnOpaquePictureFillingTheViewHidesIsNotDrawnNorRasterised) {
+  struct Case {
+    const char* name;
+    float opacity;
+    float width;  // world units; the view is 10 wide
+    int loads;    // pictures rasterised for the first frame
+  };
+  // The cover shows the demo's own backdrop, so when the demo is drawn the two share a texture:
+  // four loads are the backdrop, the block, the pen and the star.
+  for (Case c : {Case{"an opaque cover over the view", 1, 10, 1}, Case{"a half transparent cover", 0.5f, 10, 4},
+                 Case{"a cover narrower than the view", 1, 9, 4}}) {
+    SCOPED_TRACE(c.name);
+    open(720, 1280);
+    // A world object after the demo's: on top of its world, under its canvas.
+    engine::GameObject& cover = engine->createObject("cover");
+    cover.setSize({c.width, engine::Camera::kWorldHeight});
+    cover.setOpacity(c.opacity);
+    engine->addComponent<engine::SpriteDisplay>(cover).sprite = &engine->assets().sprite("Demo/Sprites/backdrop");
+    frames(1);
+    EXPECT_EQ(scene->sprites().loads(), c.loads);
+    EXPECT_GT(countIn("UI/titlePanel", kText), 1500) << "the canvas is still drawn over the cover";
+  }
 }
 
 struct WindowShape {

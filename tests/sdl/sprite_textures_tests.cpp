@@ -1,6 +1,8 @@
 // The sprite texture cache: lazy loads, size buckets, reuse while animating, eviction, bad files.
 #include "app/sdl/sprite_textures.h"
 
+#include "app/sdl/sprite_rasteriser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,18 +25,19 @@ class SpriteTexturesTest : public ::testing::Test {
  protected:
   OffscreenCanvas canvas{64, 64};
   std::vector<std::string> logged;
-  SpriteTextures cache{canvas.renderer(), [this](const std::string& t) { logged.push_back(t); }};
+  SpriteRasteriser rasteriser;
+  SpriteTextures cache{canvas.renderer(), rasteriser, [this](const std::string& t) { logged.push_back(t); }};
   engine::Sprite star = demoSprite("star");          // square
   engine::Sprite backdrop = demoSprite("backdrop");  // 9:16
 };
 
-TEST(SpriteBucket, RoundsUpToAnEighthOfTheNextPowerOfTwo) {
+TEST(SpriteBucket, RoundsUpInStepsOfEightOrOneSixtyFourthOfThePowerOfTwo) {
   struct Case {
     float pixels;
     int bucket;
   };
-  for (Case c : {Case{0, 16}, {1, 16}, {16, 16}, {16.5f, 20}, {17, 20}, {96, 96}, {100, 112}, {128, 128},
-                 {129, 160}, {720, 768}, {1000, 1024}, {1025, 1280}})
+  for (Case c : {Case{0, 16}, {1, 16}, {16, 16}, {16.5f, 24}, {17, 24}, {96, 96}, {100, 104}, {128, 128},
+                 {129, 136}, {720, 720}, {721, 736}, {1000, 1008}, {1280, 1280}, {1281, 1312}})
     EXPECT_EQ(SpriteTextures::bucket(c.pixels), c.bucket) << c.pixels;
 }
 
@@ -43,8 +46,8 @@ TEST_F(SpriteTexturesTest, AStillSpriteIsLoadedOnceAtItsDrawnSize) {
   for (int frame = 0; frame < 10; ++frame) {
     TextureView v = cache.get(star, 100, 100, SpriteFit::Stretch);
     ASSERT_NE(v.texture, nullptr);
-    EXPECT_EQ(v.w, 112);
-    EXPECT_EQ(v.h, 112);
+    EXPECT_EQ(v.w, 104);
+    EXPECT_EQ(v.h, 104);
     cache.endFrame();
   }
   EXPECT_EQ(cache.loads(), 1);

@@ -1,0 +1,160 @@
+// Stage 4: the three hiding places, the real and the toy brush competing for the paper, the fake
+// talisman on the jar, and the room staying locked from an outcome until the overlay's choice.
+#include "stages/stage004.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/game_fixture.h"
+
+namespace gametest {
+namespace {
+
+class Stage004Test : public GameTest {
+ protected:
+  void SetUp() override { bootIntoStage(4); }
+  stages::Stage004& stage() { return *engine().find("StageManager")->get<stages::Stage004>(); }
+
+  // The trash can is on sheet 1, the locker and the cupboard on sheet 2.
+  void onSheet(int sheet) {
+    while (pm().SheetNo < sheet) press("RightButtonON");
+    while (pm().SheetNo > sheet) press("LeftButtonON");
+  }
+  void openEverything() {
+    onSheet(1);
+    press("Tapgomihuta");
+    onSheet(2);
+    press("Tapsoujilokkahuta");
+    press("Tapkodanahuta");
+  }
+  void take(const std::string& handler) {
+    onSheet(handler == "Tapnisepen" ? 1 : 2);
+    press(handler);
+    closeDialogs();
+  }
+};
+
+TEST_F(Stage004Test, OnlyTheFirstTalismanIsMadeAndTheRealPenWins) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pickups;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {"pen, paper", {"Tappen", "Tapkami"}, "ohuda - - -"},
+      {"paper, pen", {"Tapkami", "Tappen"}, "ohuda - - -"},
+      {"toy brush, paper", {"Tapnisepen", "Tapkami"}, "niseohuda - - -"},
+      {"paper, toy brush", {"Tapkami", "Tapnisepen"}, "niseohuda - - -"},
+      {"toy brush, paper, then pen: nothing more", {"Tapnisepen", "Tapkami", "Tappen"}, "niseohuda pen - -"},
+      {"pen, toy brush, paper", {"Tappen", "Tapnisepen", "Tapkami"}, "ohuda nisepen - -"},
+      {"toy brush, pen, paper", {"Tapnisepen", "Tappen", "Tapkami"}, "nisepen ohuda - -"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bootIntoStage(4);
+    openEverything();
+    for (const std::string& h : c.pickups) take(h);
+    step(3);
+    EXPECT_FALSE(active("DialogPanel"));
+    EXPECT_EQ(bar(), c.bar);
+    EXPECT_TRUE(stage().itemok);
+  }
+}
+
+TEST_F(Stage004Test, EachHidingPlaceShowsWhatItHolds) {
+  EXPECT_FALSE(active("nisepen"));
+  onSheet(2);
+  EXPECT_FALSE(active("pen"));
+  // The closed doors lie over the paper: a press aimed at it opens them instead.
+  press("Tapkami");
+  EXPECT_FALSE(active("kodanahuta"));
+  EXPECT_FALSE(active("DialogPanel"));
+  EXPECT_EQ(hitAt(engine().find("kami")->worldRect().center), "Button on " + engine().find("kami")->path());
+  press("Tapsoujilokkahuta");
+  EXPECT_TRUE(active("pen"));
+  onSheet(1);
+  press("Tapgomihuta");
+  EXPECT_TRUE(active("nisepen"));
+}
+
+TEST_F(Stage004Test, ItemsOffTheirRuleGoBackAndChangeNothing) {
+  openEverything();
+  take("Tapnisepen");
+  take("Tappen");
+  EXPECT_EQ(bar(), "nisepen pen - -");
+  onSheet(1);
+  dragSlot(1, {target("drop1")});
+  dragSlot(2, {target("drop1")});
+  EXPECT_EQ(bar(), "nisepen pen - -");
+  for (auto [item, tag] : std::vector<std::pair<const char*, const char*>>{
+           {"kami", "drop1"}, {"ohuda", "drop2"}, {"niseohuda", "drop2"}, {"hat", "drop1"}}) {
+    SCOPED_TRACE(std::string(item) + " on " + tag);
+    EXPECT_FALSE(stage().Swipe(item, tag));
+  }
+  EXPECT_FALSE(active("anim2") || active("anim3") || active("anim4"));
+  EXPECT_TRUE(active("anim1"));
+  EXPECT_TRUE(pm().menubutton->interactable);
+  EXPECT_EQ(engine().prefs().getInt("clear"), 3);
+}
+
+TEST_F(Stage004Test, OutcomesLockTheRoomUntilTheOverlaysChoice) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pickups;  // empty: the portrait is tapped instead of a drop
+    const char* animation;
+    const char* overlay;
+    const char* retry;
+    double seconds;
+    int clear;
+  };
+  const Case cases[] = {
+      {"the portrait", {}, "anim2", "GameOver(Clone)", "OverRetryStage", 3.5, 3},
+      {"the fake talisman", {"Tapnisepen", "Tapkami"}, "anim3", "GameOver(Clone)", "OverRetryStage", 3.6, 3},
+      {"the talisman", {"Tappen", "Tapkami"}, "anim4", "StageClear(Clone)", "ClearRetryStage", 3.1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bootIntoStage(4);
+    openEverything();
+    for (const std::string& h : c.pickups) take(h);
+    onSheet(1);
+    if (c.pickups.empty())
+      press("TAPGameover1");
+    else
+      dragSlot(1, {target("drop1")});
+    EXPECT_EQ(bar(), "- - - -");  // a losing drop uses the item up too
+    EXPECT_TRUE(active(c.animation));
+    EXPECT_FALSE(active("taku01"));
+    EXPECT_FALSE(active("anim1"));
+    EXPECT_EQ(engine().prefs().getInt("clear"), c.clear);
+    // Nothing in the room reacts while the outcome plays.
+    EXPECT_EQ(hitAt(engine().find("trashcan")->worldRect().center).rfind("InputBlocker", 0), 0u);
+    EXPECT_FALSE(pm().rightbutton->interactable);
+    wait(c.seconds);
+    EXPECT_TRUE(active(c.overlay));
+    EXPECT_FALSE(pm().menubutton->interactable);
+    EXPECT_FALSE(pm().hintbutton->interactable);
+    press(c.retry);
+    step();
+    EXPECT_TRUE(pm().menubutton->interactable);
+    EXPECT_TRUE(active("anim1"));
+    EXPECT_FALSE(active(c.animation));
+  }
+}
+
+TEST_F(Stage004Test, RetryClosesTheHidingPlacesAndClearsTheFlags) {
+  openEverything();
+  take("Tapkami");
+  press("StageMenuPanelON");
+  press("retrystage");
+  step();
+  EXPECT_FALSE(stage().gomihutaON || stage().soujilokkahutaON || stage().kamiok || stage().itemok);
+  EXPECT_TRUE(active("kodanahuta"));
+  EXPECT_FALSE(active("DialogPanel"));
+  press("RightButtonON");
+  EXPECT_FALSE(active("soujilokkahuta"));
+  EXPECT_TRUE(active("kami"));
+  EXPECT_EQ(bar(), "- - - -");
+}
+
+}  // namespace
+}  // namespace gametest
