@@ -43,48 +43,20 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
   auto obj = std::make_unique<GameObject>(engine, name);
   std::string base = ctx.where;
   auto at = [&](const char* key) { ctx.where = base + "/" + key; };
-  if (desc.contains("tag")) {
-    at("tag");
-    std::string tag;
-    readValue(desc["tag"], tag, ctx);
-    obj->setTag(tag);
-  }
-  if (desc.contains("active")) {
-    at("active");
-    bool active = true;
-    readValue(desc["active"], active, ctx);
-    obj->setActive(active);
-  }
-  if (desc.contains("pos")) {
-    at("pos");
-    Vec3 p;
-    readValue(desc["pos"], p, ctx);
-    obj->setLocalPosition(p);
-  }
-  if (desc.contains("size")) {
-    at("size");
-    Vec2 s;
-    readValue(desc["size"], s, ctx);
-    obj->setSize(s);
-  }
-  if (desc.contains("scale")) {
-    at("scale");
-    Vec2 s;
-    readValue(desc["scale"], s, ctx);
-    obj->setLocalScale(s);
-  }
-  if (desc.contains("rotation")) {
-    at("rotation");
-    float r = 0;
-    readValue(desc["rotation"], r, ctx);
-    obj->setRotation(r);
-  }
-  if (desc.contains("opacity")) {
-    at("opacity");
-    float o = 1;
-    readValue(desc["opacity"], o, ctx);
-    obj->setOpacity(o);
-  }
+  // Reads KEY, when present, as a value of the setter's type and hands it to the object.
+  auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
+    if (!desc.contains(key)) return;
+    at(key);
+    readValue(desc[key], value, ctx);
+    (obj.get()->*set)(value);
+  };
+  property("tag", std::string(), &GameObject::setTag);
+  property("active", true, &GameObject::setActive);
+  property("pos", Vec3{}, &GameObject::setLocalPosition);
+  property("size", Vec2{1, 1}, &GameObject::setSize);
+  property("scale", Vec2{1, 1}, &GameObject::setLocalScale);
+  property("rotation", 0.f, &GameObject::setRotation);
+  property("opacity", 1.f, &GameObject::setOpacity);
   if (desc.contains("sprite")) {
     at("sprite");
     auto& display = engine.addComponent<SpriteDisplay>(*obj);

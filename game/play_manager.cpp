@@ -4,7 +4,6 @@
 #include "engine/ui.h"
 #include "game/language_script.h"
 #include "items/ui_manager.h"
-#include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/sdl/draw_shapes.h"
+#include "app/sdl/quad_painter.h"
 #include "app/sdl/sprite_textures.h"
 #include "engine/camera.h"
 #include "engine/types.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sdl/draw_shapes.h"
+#include "app/sdl/quad_painter.h"
 #include "app/sdl/scene_layers.h"
 #include "app/sdl/sprite_rasteriser.h"
 #include "engine/builtin.h"
@@ -29,7 +29,7 @@ SDL_Color withOpacity(Color c, float opacity) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log)
-    : renderer_(renderer), rasteriser_(rasteriser), shapes_(renderer), sprites_(renderer, rasteriser, log), texts_(renderer, log) {}
+    : renderer_(renderer), rasteriser_(rasteriser), painter_(renderer), sprites_(renderer, rasteriser, log), texts_(renderer, log) {}
 
 void SceneRenderer::draw(engine::Engine& engine) {
   int w = 0, h = 0;
@@ -79,12 +79,12 @@ void SceneRenderer::drawObject(const engine::GameObject& obj, const engine::Came
   Look look;
   if (!look.read(obj, camera)) return;
   float unit = camera.pixelsPerUnit() / kReferencePixelsPerUnit;
-  if (look.blocker) shapes_.fillBox(look.box, withOpacity(look.blocker->color, look.opacity));
+  if (look.blocker) painter_.fillBox(look.box, withOpacity(look.blocker->color, look.opacity));
   if (look.panel()) drawButtonPanel(look.box, multiply(look.button->color, look.tint), look.opacity, unit);
-  if (look.image && !look.image->sprite) shapes_.fillBox(look.box, withOpacity(look.pictureTint(), look.opacity));
+  if (look.image && !look.image->sprite) painter_.fillBox(look.box, withOpacity(look.pictureTint(), look.opacity));
   if (const engine::Sprite* sprite = look.sprite())
     drawSprite(*sprite, look, look.pictureTint(), look.display && look.display->flipX);
-  if (look.text) drawText(obj, look, unit * std::abs(obj.worldScale().y));
+  if (look.text) drawText(look, unit * std::abs(obj.worldScale().y));
 }
 
 TextureView SceneRenderer::spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit,
@@ -105,13 +105,7 @@ void SceneRenderer::drawSprite(const engine::Sprite& sprite, const Look& look, C
   if (tint.a == 0) return;
   ScreenBox drawn;
   TextureView view = spriteFor(sprite, look.box, look.fit(), drawn);
-  if (!view.texture) return;
-  SDL_FRect dst{drawn.cx - drawn.w / 2, drawn.cy - drawn.h / 2, drawn.w, drawn.h};
-  SDL_SetTextureColorMod(view.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(view.texture, withOpacity(tint, look.opacity).a);
-  int flip = (flipX != look.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (look.mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, view.texture, nullptr, &dst, look.box.angle, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  painter_.drawTexture(view.texture, drawn, withOpacity(tint, look.opacity), flipX != look.mirrorX, look.mirrorY);
 }
 
 void SceneRenderer::drawButtonPanel(const ScreenBox& box, Color face, float opacity, float unit) {
@@ -120,14 +114,14 @@ void SceneRenderer::drawButtonPanel(const ScreenBox& box, Color face, float opac
   float radius = 16.f * unit;
   Color edgeColor = kPanelEdge;
   edgeColor.a = face.a;
-  shapes_.fillRoundedBox(box, radius, withOpacity(edgeColor, opacity));
+  painter_.fillRoundedBox(box, radius, withOpacity(edgeColor, opacity));
   ScreenBox inner = box;
   inner.w -= 2 * edge;
   inner.h -= 2 * edge;
-  shapes_.fillRoundedBox(inner, radius - edge, withOpacity(face, opacity));
+  painter_.fillRoundedBox(inner, radius - edge, withOpacity(face, opacity));
 }
 
-void SceneRenderer::drawText(const engine::GameObject& obj, const Look& look, float fontScale) {
+void SceneRenderer::drawText(const Look& look, float fontScale) {
   const engine::Text& text = *look.text;
   if (text.text.empty() || text.color.a == 0) return;
   const ScreenBox& box = look.box;
@@ -139,16 +133,18 @@ void SceneRenderer::drawText(const engine::GameObject& obj, const Look& look, fl
   if (style.pixelSize < 1) return;
   TextureView view = texts_.get(text.text, style);
   if (!view.texture) return;
-  float x = style.align == TextAlign::Left    ? box.cx - box.w / 2
-            : style.align == TextAlign::Right ? box.cx + box.w / 2 - view.w
-                                              : box.cx - view.w / 2.f;
-  // Whole pixels keep an upright label crisp.
-  SDL_FRect dst{std::round(x), std::round(box.cy - view.h / 2.f), static_cast<float>(view.w),
-                static_cast<float>(view.h)};
-  SDL_FPoint pivot{box.cx - dst.x, box.cy - dst.y};  // turn with the object's rectangle
-  SDL_SetTextureColorMod(view.texture, text.color.r, text.color.g, text.color.b);
-  SDL_SetTextureAlphaMod(view.texture, withOpacity(text.color, obj.worldOpacity()).a);
-  SDL_RenderCopyExF(renderer_, view.texture, nullptr, &dst, box.angle, &pivot, SDL_FLIP_NONE);
+  // The label's place in the object's rectangle, before the rectangle is turned.
+  float x = style.align == TextAlign::Left    ? (view.w - box.w) / 2
+            : style.align == TextAlign::Right ? (box.w - view.w) / 2
+                                              : 0;
+  SDL_FPoint centre = pointIn(box, x, 0);
+  ScreenBox label{centre.x, centre.y, static_cast<float>(view.w), static_cast<float>(view.h), box.angle};
+  if (box.angle == 0) {
+    // Whole pixels keep an upright label crisp.
+    label.cx = std::round(label.cx - label.w / 2) + label.w / 2;
+    label.cy = std::round(label.cy - label.h / 2) + label.h / 2;
+  }
+  painter_.drawTexture(view.texture, label, withOpacity(text.color, look.opacity));
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/draw_shapes.h"
+#include "app/sdl/quad_painter.h"
 #include "app/sdl/sprite_textures.h"
 #include "app/sdl/text_textures.h"
 
@@ -50,11 +50,11 @@ class SceneRenderer {
   TextureView spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit, ScreenBox& drawn);
   void drawSprite(const engine::Sprite& sprite, const Look& look, engine::Color tint, bool flipX);
   void drawButtonPanel(const ScreenBox& box, engine::Color face, float opacity, float unit);
-  void drawText(const engine::GameObject& obj, const Look& look, float fontScale);
+  void drawText(const Look& look, float fontScale);
 
   SDL_Renderer* renderer_;
   SpriteRasteriser& rasteriser_;
-  ShapePainter shapes_;
+  QuadPainter painter_;
   SpriteTextures sprites_;
   TextTextures texts_;
   std::vector<engine::GameObject*> layers_;  // this frame's objects in draw order

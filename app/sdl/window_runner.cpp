@@ -18,7 +18,8 @@
 namespace app {
 static double msNow() { struct timespec ts; clock_gettime(CLOCK_MONOTONIC, &ts); return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6; }
 static double gStart;
-struct ExitMark { ~ExitMark() { std::fprintf(stderr, "T+exit %.1f\n", msNow() - gStart); } };
+static void mark(const char* w) { std::fprintf(stderr, "T+%s %.1f\n", w, msNow() - gStart); }
+struct ExitMark { ~ExitMark() { mark("exit"); } };
 static ExitMark gExitMark;
 
 namespace {
@@ -73,17 +74,19 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
     first = false;
     last = now;
     engine.step(dt);
+    mark("stepped");
     window.draw();
+    mark("drawn");
     window.present();
-    std::fprintf(stderr, "T+present %.1f\n", msNow() - gStart);
+    mark("presented");
   }
 }
 
 }  // namespace
 
 int runWindowed(const Options& options) {
-  gStart = msNow(); std::fprintf(stderr, "T+main 0\n");
-  struct EndMark { ~EndMark() { std::fprintf(stderr, "T+returned %.1f\n", msNow() - gStart); } } endMark;
+  gStart = msNow();
+  struct EndMark { ~EndMark() { mark("returned"); } } endMark;
   std::vector<ScriptLine> lines;
   if (!options.script.empty()) {
     std::string error;
@@ -95,11 +98,13 @@ int runWindowed(const Options& options) {
   // Each step starts what takes long in the background first: the audio device, then the first
   // frame's pictures, which are rasterised while the window and its renderer are created.
   SdlSession sdl;
+  mark("audio-started");
   std::string error;
   if (!sdl.startVideo(error)) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
+  mark("video");
   Game game(options);
   engine::Engine& engine = game.engine();
   engine.device().setUrlLauncher(engine::Device::launchDesktopOpener);
@@ -110,6 +115,7 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", e.what());
     return 1;
   }
+  mark("started");
   SpriteRasteriser rasteriser;
   prefetchNextFrame(engine, rasteriser);
   std::unique_ptr<Window> window =
@@ -118,6 +124,7 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
+  mark("window");
   GameWindow gameWindow(engine, *window, rasteriser);
 
   int status = 0;

@@ -41,6 +41,7 @@ def main():
     parser.add_argument("--pairs", type=int, default=30, help="measured pairs (default 30)")
     parser.add_argument("--warmup", type=int, default=3, help="pairs run first and not counted")
     parser.add_argument("--game-args", default="", help="extra flags for the game (for example --assets DIR)")
+    parser.add_argument("--floor-args", default="", help="flags for the floor (--fill: draw one rectangle)")
     parser.add_argument("--check", action="store_true", help="exit 1 when a ratio is above its target")
     args = parser.parse_args()
 
@@ -52,7 +53,7 @@ def main():
 
     data_dir = tempfile.mkdtemp(prefix="talisman-bench-")
     game = [args.game, "--frames", "1", "--data-dir", data_dir] + args.game_args.split()
-    floor = [args.floor]
+    floor = [args.floor] + args.floor_args.split()
     env = dict(os.environ)
 
     walls = {"game": [], "floor": []}
@@ -72,7 +73,8 @@ def main():
     wall_ratio = statistics.median(ratios)
     memory_ratio = statistics.median(memory["game"]) / statistics.median(memory["floor"])
     print(f"{args.pairs} alternating pairs on display {os.environ.get('DISPLAY', '?')}"
-          f" (SDL_AUDIODRIVER={os.environ.get('SDL_AUDIODRIVER', 'default')})")
+          f" (SDL_AUDIODRIVER={os.environ.get('SDL_AUDIODRIVER', 'default')}); "
+          f"game: {' '.join(game[1:])}; floor: {' '.join(floor[1:]) or 'no flags'}")
     print(f"{'':8}{'wall median':>14}{'wall min':>12}{'peak RSS':>12}")
     for name in ("floor", "game"):
         print(f"{name:8}{statistics.median(walls[name]) * 1000:11.1f} ms{min(walls[name]) * 1000:9.1f} ms"

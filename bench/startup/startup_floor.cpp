@@ -1,10 +1,14 @@
 // The floor of the start-up benchmark: the least an SDL2 program does to show the game's window —
 // open the same 720x1280 resizable high-DPI window with a vsync renderer, present one frame, quit.
+// With --fill it also fills one rectangle before presenting: the price of drawing anything at all
+// (a software GL compiles its first drawing pipeline then).
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  bool fill = argc > 1 && std::strcmp(argv[1], "--fill") == 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
     return 1;
@@ -20,6 +24,11 @@ int main(int, char**) {
   SDL_PumpEvents();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  if (fill) {
+    SDL_Rect rect{100, 100, 520, 1080};
+    SDL_SetRenderDrawColor(renderer, 0xF1, 0xE2, 0xC6, 255);
+    SDL_RenderFillRect(renderer, &rect);
+  }
   SDL_RenderPresent(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -23,16 +23,21 @@ namespace gametest {
 
 class GameTest : public ::testing::Test {
  protected:
-  // Loads the main scene with PREFS stored beforehand and runs start-up's first frame.
-  void boot(const std::map<std::string, int>& prefs = {{"OPON", 1}}, const std::string& lang = "en") {
+  // Loads the main scene with PREFS stored beforehand and runs start-up's first frame. ADS is the
+  // ad stand-in's behaviour ("none": no ad ever loads; "ready": loads finish after 0.5 s).
+  void boot(const std::map<std::string, int>& prefs = {{"OPON", 1}}, const std::string& lang = "en",
+            const std::string& ads = "none") {
+    engine_.reset();  // one game at a time: the ad manager is a single instance
     engine::EngineConfig config;
-    config.assetDir = TALISMAN_ASSET_DIR;
+    config.assetDir = assetDir_;
+    config.dataDir = dataDir_;
     engine_ = std::make_unique<engine::Engine>(config);
     app::registerGameClasses(engine_->registry());
     for (auto& [key, value] : prefs) engine_->prefs().seed(key, value);
     engine_->device().setLanguage(lang);
     engine_->device().setLogToStderr(false);
-    engine_->setOption("ads", "none");
+    engine_->setOption("ads", ads);
+    if (!dataDir_.empty()) engine_->setOption("dataDir", dataDir_);
     engine_->loadScene("Scenes/Main");
     engine_->step();
   }
@@ -157,6 +162,10 @@ class GameTest : public ::testing::Test {
     EXPECT_NE(root, nullptr) << path;
     return first.size() == path.size() ? *root : *root->findChild(path.substr(first.size() + 1));
   }
+
+  // Where the next boot() reads its assets and keeps its files (empty data dir: in memory only).
+  std::string assetDir_ = TALISMAN_ASSET_DIR;
+  std::string dataDir_;
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -38,8 +38,8 @@ class HintPanelTest : public GameTest {
     step();
   }
 
-  // Opens the panel of stage N over the stage being played (most stage templates are not there
-  // yet; the panel needs only the stage number).
+  // Opens the panel of stage N over the stage being played: the panel needs only the stage number,
+  // so every stage's panel can be checked from stage 1.
   void openPanelOf(int n) {
     pm().stageno = n;
     pm().HintPanelON();
@@ -265,7 +265,7 @@ TEST_F(HintPanelTest, WithNoAdReadyAnUnlockTapChangesNothing) {
   EXPECT_NE(panel(), nullptr);
 }
 
-TEST_F(HintPanelTest, UnlockingTwiceShowsAnotherAdAndSendsTheEventAgain) {
+TEST_F(HintPanelTest, UnlockingAgainSendsTheEventAndStoresAgain) {
   bootIntoStage1({{"hinton1", 1}});
   AdManager::Instance->DebugEnable();
   openPanel();
@@ -321,7 +321,9 @@ TEST_F(HintPanelTest, EraseAllWipesEveryKeyAndEveryPanelOpensLockedAfterwards) {
   // Nothing on screen is refreshed: stage 5 still shows as cleared until the next start.
   EXPECT_TRUE(pm().ClearMarks[5]->activeSelf());
 
-  press("MenuPanelOFF");
+  // Its own close button: other menu buttons close it on the way to something else.
+  click(sceneObject("Canvas/menupanel/closeButton").worldRect().center);
+  EXPECT_FALSE(active("menupanel"));
   press("stage1ON");
   for (int n = 1; n <= 30; ++n) {
     SCOPED_TRACE("stage " + std::to_string(n));

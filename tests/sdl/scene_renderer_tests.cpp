@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/builtin.h"
@@ -188,6 +189,7 @@ TEST_F(DemoScene, WhatAnOpaquePictureFillingTheViewHidesIsNotDrawnNorRasterised)
 
 struct WindowShape {
   int w, h;
+  friend void PrintTo(const WindowShape& s, std::ostream* out) { *out << s.w << "x" << s.h; }
 };
 
 class Letterbox : public DemoScene, public ::testing::WithParamInterface<WindowShape> {
@@ -214,7 +216,10 @@ TEST_P(Letterbox, BarsAreBlackAndTheViewKeepsItsShape) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Letterbox,
                          ::testing::Values(WindowShape{1000, 1280}, WindowShape{720, 1600}, WindowShape{360, 640},
-                                           WindowShape{1440, 2560}));
+                                           WindowShape{1440, 2560}),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace
 }  // namespace app

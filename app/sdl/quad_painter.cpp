@@ -1,4 +1,4 @@
-#include "app/sdl/draw_shapes.h"
+#include "app/sdl/quad_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,19 +9,20 @@ namespace app {
 
 namespace {
 
-// Turns the offset (X, Y) from BOX's centre by its angle and returns the screen point.
-SDL_FPoint place(const ScreenBox& box, float x, float y) {
+// A corner of a filled shape: it samples the middle of the white pixel.
+SDL_Vertex solid(SDL_FPoint p, SDL_Color color) { return {p, color, {0.5f, 0.5f}}; }
+
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+SDL_FPoint pointIn(const ScreenBox& box, float x, float y) {
   float rad = box.angle * std::numbers::pi_v<float> / 180.f;
   float c = std::cos(rad), s = std::sin(rad);
   return {box.cx + x * c - y * s, box.cy + x * s + y * c};
 }
 
-// A corner of a shape, sampling the middle of the white pixel.
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color color) { return {p, color, {0.5f, 0.5f}}; }
-
-}  // namespace
-
-ShapePainter::ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {
+QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white_) {
     const Uint32 pixel = 0xFFFFFFFF;
@@ -30,20 +31,30 @@ ShapePainter::ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {
   }
 }
 
-ShapePainter::~ShapePainter() {
+QuadPainter::~QuadPainter() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-void ShapePainter::fillBox(const ScreenBox& box, SDL_Color color) {
-  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
+void QuadPainter::drawTexture(SDL_Texture* texture, const ScreenBox& box, SDL_Color color, bool flipX, bool flipY) {
+  if (!texture || color.a == 0 || box.w <= 0 || box.h <= 0) return;
   float hw = box.w / 2, hh = box.h / 2;
-  SDL_Vertex v[4] = {vertex(place(box, -hw, -hh), color), vertex(place(box, hw, -hh), color),
-                     vertex(place(box, hw, hh), color), vertex(place(box, -hw, hh), color)};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, white_, v, 4, indices, 6);
+  float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
+  SDL_Vertex v[4] = {{pointIn(box, -hw, -hh), color, {u0, v0}},
+                     {pointIn(box, hw, -hh), color, {u1, v0}},
+                     {pointIn(box, hw, hh), color, {u1, v1}},
+                     {pointIn(box, -hw, hh), color, {u0, v1}}};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
-void ShapePainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color) {
+void QuadPainter::fillBox(const ScreenBox& box, SDL_Color color) {
+  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
+  float hw = box.w / 2, hh = box.h / 2;
+  SDL_Vertex v[4] = {solid(pointIn(box, -hw, -hh), color), solid(pointIn(box, hw, -hh), color),
+                     solid(pointIn(box, hw, hh), color), solid(pointIn(box, -hw, hh), color)};
+  SDL_RenderGeometry(renderer_, white_, v, 4, kQuadIndices, 6);
+}
+
+void QuadPainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color) {
   if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
   float hw = box.w / 2, hh = box.h / 2;
   radius = std::clamp(radius, 0.f, std::min(hw, hh));
@@ -51,14 +62,14 @@ void ShapePainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color 
   // A fan around the centre through the four corner arcs, clockwise on the screen from the top right.
   std::vector<SDL_Vertex> v;
   v.reserve(1 + 4 * (kSteps + 1));
-  v.push_back(vertex(place(box, 0, 0), color));
+  v.push_back(solid(pointIn(box, 0, 0), color));
   const float corners[4][2] = {{hw - radius, -hh + radius}, {hw - radius, hh - radius},
                                {-hw + radius, hh - radius}, {-hw + radius, -hh + radius}};
   for (int k = 0; k < 4; ++k) {
     float start = -90.f + 90.f * k;
     for (int i = 0; i <= kSteps; ++i) {
       float a = (start + 90.f * i / kSteps) * std::numbers::pi_v<float> / 180.f;
-      v.push_back(vertex(place(box, corners[k][0] + radius * std::cos(a), corners[k][1] + radius * std::sin(a)), color));
+      v.push_back(solid(pointIn(box, corners[k][0] + radius * std::cos(a), corners[k][1] + radius * std::sin(a)), color));
     }
   }
   std::vector<int> indices;
