@@ -101,17 +101,20 @@ class ScriptRunner {
 
   // --- finding things ---
 
+  // The active button bound to HANDLER: one that calls HANDLER alone if there is one (a menu's close
+  // button rather than its retry button that also closes the menu), else the first that calls it.
   engine::Button* findButton(const std::string& handler, const engine::MethodArg& arg) {
-    engine::Button* found = nullptr;
+    engine::Button* first = nullptr;
+    engine::Button* alone = nullptr;
     engine_.forEachObject([&](engine::GameObject& o) {
       if (!o.activeInHierarchy() || o.destroyPending()) return true;
       if (auto* b = o.get<engine::Button>(); b && b->calls(handler, arg)) {
-        found = b;
-        return false;
+        if (!first) first = b;
+        if (b->onClick.size() == 1) alone = b;
       }
-      return true;
+      return !alone;
     });
-    return found;
+    return alone ? alone : first;
   }
 
   engine::BoxTrigger* findTarget(const std::string& tag) {

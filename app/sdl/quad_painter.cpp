@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-// A corner of a filled shape: it samples the middle of the white pixel.
+// A corner of a filled shape: it samples the middle of the white texture.
 SDL_Vertex solid(SDL_FPoint p, SDL_Color color) { return {p, color, {0.5f, 0.5f}}; }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -23,10 +23,13 @@ SDL_FPoint pointIn(const ScreenBox& box, float x, float y) {
 }
 
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  // 3 x 3 rather than 1 x 1: a software GL builds one pipeline for power-of-two textures and another
+  // for the rest, and sprites and labels are nearly all of the rest.
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3);
   if (white_) {
-    const Uint32 pixel = 0xFFFFFFFF;
-    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    const Uint32 pixels[9] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                              0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    SDL_UpdateTexture(white_, nullptr, pixels, 3 * 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   }
 }

@@ -1,5 +1,5 @@
 // Everything on the screen is drawn as textured triangles with a colour at each corner: sprites,
-// text and filled shapes (a one-pixel white texture tinted). One way of drawing means one drawing
+// text and filled shapes (a small white texture, tinted). One way of drawing means one drawing
 // pipeline, and a software GL compiles each pipeline it meets on first use, which costs start-up.
 #pragma once
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <future>
+#include <memory>
 
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
@@ -16,11 +17,6 @@
 #include "app/sdl/window.h"
 
 namespace app {
-static double msNow() { struct timespec ts; clock_gettime(CLOCK_MONOTONIC, &ts); return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6; }
-static double gStart;
-static void mark(const char* w) { std::fprintf(stderr, "T+%s %.1f\n", w, msNow() - gStart); }
-struct ExitMark { ~ExitMark() { mark("exit"); } };
-static ExitMark gExitMark;
 
 namespace {
 
@@ -31,7 +27,9 @@ constexpr double kMaxFrameSeconds = 0.1;
 // Plays a script's frames in the window: the fixed step, each frame drawn and shown.
 class WindowDriver : public FrameDriver {
  public:
-  WindowDriver(engine::Engine& engine, GameWindow& window) : engine_(engine), window_(window) {}
+  // OPEN is false when the window was closed already.
+  WindowDriver(engine::Engine& engine, GameWindow& window, bool open)
+      : engine_(engine), window_(window), open_(open) {}
   void frame() override {
     open_ = window_.pumpEvents(false) && open_;
     engine_.step();
@@ -43,7 +41,7 @@ class WindowDriver : public FrameDriver {
  private:
   engine::Engine& engine_;
   GameWindow& window_;
-  bool open_ = true;
+  bool open_;
 };
 
 // Gives the audio manager real sound, or leaves it silent (and says so) when no device opened.
@@ -56,11 +54,21 @@ void attachAudio(engine::Engine& engine, AudioOpener& opener) {
     log("no audio device (" + error + "); playing without sound");
 }
 
-// Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no limit).
+// Builds the game with its sound and loads the main scene; an EngineError says what failed.
+std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
+  auto game = std::make_unique<Game>(options);
+  engine::Engine& engine = game->engine();
+  engine.device().setUrlLauncher(engine::Device::launchDesktopOpener);
+  attachAudio(engine, audio);
+  game->start();
+  return game;
+}
+
+// Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no
+// limit). Each frame steps the game by the real time since the one before, clamped.
 void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool first = true;
   while (frameLimit < 0 || engine.frame() < frameLimit) {
     if (!window.pumpEvents(true)) return;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -69,24 +77,16 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
       last = now;
       continue;
     }
-    // The first frame takes the fixed step: the time before it was spent loading.
-    double dt = first ? -1 : std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds);
-    first = false;
+    engine.step(std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds));
     last = now;
-    engine.step(dt);
-    mark("stepped");
     window.draw();
-    mark("drawn");
     window.present();
-    mark("presented");
   }
 }
 
 }  // namespace
 
 int runWindowed(const Options& options) {
-  gStart = msNow();
-  struct EndMark { ~EndMark() { mark("returned"); } } endMark;
   std::vector<ScriptLine> lines;
   if (!options.script.empty()) {
     std::string error;
@@ -95,27 +95,25 @@ int runWindowed(const Options& options) {
       return 2;
     }
   }
-  // Each step starts what takes long in the background first: the audio device, then the first
-  // frame's pictures, which are rasterised while the window and its renderer are created.
+  // What takes long starts early, in the background: the audio device first, then the scene (while
+  // SDL's video starts), then the first frame's pictures (while the window and its renderer are made).
   SdlSession sdl;
-  mark("audio-started");
+  std::future<std::unique_ptr<Game>> loading =
+      std::async(std::launch::async, loadGame, std::cref(options), std::ref(sdl.audio()));
   std::string error;
   if (!sdl.startVideo(error)) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
-  mark("video");
-  Game game(options);
-  engine::Engine& engine = game.engine();
-  engine.device().setUrlLauncher(engine::Device::launchDesktopOpener);
-  attachAudio(engine, sdl.audio());
+  std::unique_ptr<Game> game;
   try {
-    game.start();
+    game = loading.get();
   } catch (const engine::EngineError& e) {
     std::fprintf(stderr, "talisman: %s\n", e.what());
     return 1;
   }
-  mark("started");
+  engine::Engine& engine = game->engine();
+  engine.step();  // start-up's first frame, with the fixed step: the time before it went on loading
   SpriteRasteriser rasteriser;
   prefetchNextFrame(engine, rasteriser);
   std::unique_ptr<Window> window =
@@ -124,15 +122,16 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
-  mark("window");
   GameWindow gameWindow(engine, *window, rasteriser);
+  bool open = gameWindow.pumpEvents(true);
+  gameWindow.draw();
+  gameWindow.present();
 
   int status = 0;
   if (options.script.empty()) {
-    playUntilClosed(engine, gameWindow, options.frames.value_or(-1));
+    if (open) playUntilClosed(engine, gameWindow, options.frames.value_or(-1));
   } else {
-    WindowDriver driver(engine, gameWindow);
-    driver.frame();  // start-up's first frame
+    WindowDriver driver(engine, gameWindow, open);
     status = runScript(lines, engine, driver);
     if (status == 0)
       for (long frames = options.frames.value_or(0); engine.frame() < frames && driver.open();) driver.frame();

@@ -48,7 +48,9 @@ class ScriptRunTest : public EngineTest {
         {"name": "frozen", "pos": [0, 3], "components": [
           {"type": "Button", "interactable": false, "onClick": [{"target": "", "method": "Count", "arg": 2}]}]},
         {"name": "twice", "pos": [3, 0], "components": [{"type": "Button", "onClick": [
-          {"target": "", "method": "Say", "arg": "off"}, {"target": "", "method": "Count", "arg": 3}]}]}]}]})");
+          {"target": "", "method": "Say", "arg": "off"}, {"target": "", "method": "Count", "arg": 3}]}]},
+        {"name": "sayOnly", "pos": [-3, 0], "components": [{"type": "Button", "onClick": [
+          {"target": "", "method": "Say", "arg": "off"}]}]}]}]})");
     engine.instantiate("Menu");
   }
   // Runs TEXT as a script after a first frame; returns the status and sets ERRORS to stderr.
@@ -69,6 +71,13 @@ class ScriptRunTest : public EngineTest {
     return status;
   }
 };
+
+TEST_F(ScriptRunTest, PressPrefersAButtonThatCallsTheHandlerAlone) {
+  std::string errors;
+  EXPECT_EQ(run("press Say off\n", errors), 0) << errors;
+  EXPECT_EQ(callsOf("menu.Say"), (std::vector<std::string>{"menu.Say off@1"}));
+  EXPECT_TRUE(callsOf("menu.Count").empty());  // not the earlier button that also counts
+}
 
 TEST_F(ScriptRunTest, PressReachesTheHandlerAndRunsOneFrame) {
   std::string errors;
