@@ -4,12 +4,12 @@
 
 namespace app {
 
-AudioOpener::AudioOpener() : result_(promise_.get_future()) {
+AudioOpener::AudioOpener() : result_(promise_.get_future().share()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     promise_.set_value({false, SDL_GetError()});
     return;
   }
-  thread_ = std::thread([this] {
+  opening_ = std::thread([this] {
     Result r;
     r.opened = SdlAudioBackend::openMixer(r.error);
     promise_.set_value(r);
@@ -19,17 +19,27 @@ AudioOpener::AudioOpener() : result_(promise_.get_future()) {
 }
 
 AudioOpener::~AudioOpener() {
-  if (thread_.joinable()) thread_.join();
+  if (opening_.joinable()) opening_.join();
+  if (closing_.joinable())
+    closing_.join();
+  else if (!closed_ && result_.get().opened)
+    SdlAudioBackend::closeMixer();
 }
 
 std::unique_ptr<SdlAudioBackend> AudioOpener::take(const engine::Assets& assets, SdlAudioBackend::Log log,
                                                    std::string& error) {
-  Result r = result_.get();
+  const Result& r = result_.get();
   if (!r.opened) {
     error = r.error;
     return nullptr;
   }
-  return std::make_unique<SdlAudioBackend>(assets, std::move(log));
+  return std::make_unique<SdlAudioBackend>(assets, std::move(log), false);
+}
+
+void AudioOpener::closeInBackground() {
+  if (closed_ || !result_.get().opened) return;
+  closed_ = true;
+  closing_ = std::thread(SdlAudioBackend::closeMixer);
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
-// Opens the audio device in the background: reaching a sound server, or finding there is none,
-// takes a while, and the window can open meanwhile. When no device opens, the audio subsystem is
-// shut down in the background too (SDL's ALSA driver needs up to 0.1 s to stop its device watcher).
+// The audio device's lifetime, off the main thread: reaching a sound server, or finding there is
+// none, takes a while, and so does closing (the mixer waits for the device's last buffers). The
+// device opens while the window is being made and closes while the window is taken down. When no
+// device opens, the audio subsystem is stopped in the background right away (SDL's ALSA driver
+// needs up to 0.1 s to stop its device watcher).
 #pragma once
 
 #include <future>
@@ -17,14 +19,16 @@ class AudioOpener {
   // Starts SDL's audio subsystem here, then opens the device on a thread of its own. Construct it
   // before the video subsystem starts: SDL's subsystems must not be started on two threads at once.
   AudioOpener();
-  // Waits for the thread to finish.
+  // Waits for the threads; closes the device if it is still open.
   ~AudioOpener();
   AudioOpener(const AudioOpener&) = delete;
   AudioOpener& operator=(const AudioOpener&) = delete;
 
-  // Waits for the device and returns its backend, or null with ERROR set when none opened.
-  // Call it once.
+  // Waits for the device and returns a backend playing through it, or null with ERROR set when none
+  // opened. Call it once.
   std::unique_ptr<SdlAudioBackend> take(const engine::Assets& assets, SdlAudioBackend::Log log, std::string& error);
+  // Starts closing the device on a thread of its own; the backend taken from it must be gone.
+  void closeInBackground();
 
  private:
   struct Result {
@@ -32,8 +36,10 @@ class AudioOpener {
     std::string error;
   };
   std::promise<Result> promise_;
-  std::future<Result> result_;
-  std::thread thread_;
+  std::shared_future<Result> result_;
+  std::thread opening_;
+  std::thread closing_;
+  bool closed_ = false;
 };
 
 }  // namespace app

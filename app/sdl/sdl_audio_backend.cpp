@@ -25,7 +25,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(const engine::Assets& ass
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_unique<SdlAudioBackend>(assets, std::move(log));
+  return std::make_unique<SdlAudioBackend>(assets, std::move(log), true);
 }
 
 bool SdlAudioBackend::openMixer(std::string& error) {
@@ -37,6 +37,11 @@ bool SdlAudioBackend::openMixer(std::string& error) {
   return true;
 }
 
+void SdlAudioBackend::closeMixer() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
@@ -44,8 +49,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (m) Mix_FreeMusic(m);
   for (auto& [path, c] : chunks_)
     if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (ownsMixer_) closeMixer();
 }
 
 void SdlAudioBackend::problem(const std::string& path, const std::string& what) {

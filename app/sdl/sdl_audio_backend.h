@@ -34,8 +34,12 @@ class SdlAudioBackend : public engine::AudioBackend {
   // Opens the mixer on the default device, with the audio subsystem already started; false with
   // ERROR set when no device opens.
   static bool openMixer(std::string& error);
-  // Takes over a mixer opened with openMixer(); closing it stops the audio subsystem too.
-  SdlAudioBackend(const engine::Assets& assets, Log log) : assets_(assets), log_(std::move(log)) {}
+  // Closes the mixer and stops the audio subsystem (it waits for the device's last buffers).
+  static void closeMixer();
+  // Plays through a mixer opened with openMixer(); with OWNS_MIXER it closes it when it goes,
+  // otherwise it only stops and frees its sounds.
+  SdlAudioBackend(const engine::Assets& assets, Log log, bool ownsMixer)
+      : assets_(assets), log_(std::move(log)), ownsMixer_(ownsMixer) {}
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -64,6 +68,7 @@ class SdlAudioBackend : public engine::AudioBackend {
   std::unordered_map<std::string, Mix_Music*> music_;  // null: cannot be played
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> reported_;
+  bool ownsMixer_;
 };
 
 }  // namespace app

@@ -10,7 +10,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace engine {
 struct Sprite;

@@ -51,6 +51,7 @@ TextureView TextTextures::get(const std::string& text, const TextStyle& style) {
                                                                : TTF_WRAPPED_ALIGN_CENTER);
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
+  // The sprites' pixel format: one texture format means one drawing pipeline for a software GL.
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);

@@ -140,6 +140,9 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;
   }
+  // The sound stops here; the device closes while the window and the game are taken down.
+  engine.audio().setBackend(nullptr);
+  sdl.audio().closeInBackground();
   return status;
 }
 

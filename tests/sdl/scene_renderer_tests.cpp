@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -184,6 +185,84 @@ TEST_F(DemoScene, WhatAnOpaquePictureFillingTheViewHidesIsNotDrawnNorRasterised)
     frames(1);
     EXPECT_EQ(scene->sprites().loads(), c.loads);
     EXPECT_GT(countIn("UI/titlePanel", kText), 1500) << "the canvas is still drawn over the cover";
+  }
+}
+
+// The ink pixels' extent inside a screen rectangle.
+struct Extent {
+  int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+  bool found() const { return maxX >= 0; }
+};
+
+TEST_F(DemoScene, LabelsAreAlignedAndWrappedInTheirRectangle) {
+  struct Case {
+    const char* align;
+    float width;  // world units
+  };
+  for (Case c : {Case{"left", 8}, Case{"center", 8}, Case{"right", 8}, Case{"center", 3}}) {
+    SCOPED_TRACE(std::string(c.align) + " in " + std::to_string(c.width));
+    open(720, 1280);
+    engine::GameObject& label = engine->createObject("label");
+    label.setLocalPosition({0, 5.5f, 0});
+    label.setSize({c.width, 2});
+    auto& text = engine->addComponent<engine::Text>(label);
+    text.text = "one two three";
+    text.fontSize = 40;
+    text.color = {0, 0, 255, 255};  // a colour nothing else in the demo has
+    text.align = c.align;
+    frames(1);
+    engine::Vec2 topLeft = engine->camera().worldToScreen({-c.width / 2, 6.5f});
+    engine::Vec2 bottomRight = engine->camera().worldToScreen({c.width / 2, 4.5f});
+    Extent ink;
+    for (int y = static_cast<int>(topLeft.y); y < static_cast<int>(bottomRight.y); ++y)
+      for (int x = 0; x < canvas->width(); ++x)
+        if (near(canvas->pixel(x, y), rgb(0x0000FF), 4)) {
+          ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+          ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+        }
+    ASSERT_TRUE(ink.found());
+    EXPECT_GE(ink.minX, topLeft.x - 1) << "inside the rectangle";
+    EXPECT_LE(ink.maxX, bottomRight.x + 1);
+    std::string align = c.align;
+    if (align == "left") {
+      EXPECT_LT(ink.minX - topLeft.x, 8);
+    } else if (align == "right") {
+      EXPECT_LT(bottomRight.x - ink.maxX, 8);
+    } else {
+      // Within half a space: SDL_ttf keeps the space at the end of a wrapped line in its width.
+      EXPECT_NEAR((ink.minX + ink.maxX) / 2.f, 360.f, 8.f);
+    }
+    int lines = (ink.maxY - ink.minY) > 60 ? 2 : 1;  // a 40 px line is under 50 px of ink
+    EXPECT_EQ(lines, c.width < 5 ? 2 : 1) << "three words wrap in a narrow rectangle only";
+  }
+}
+
+TEST_F(DemoScene, SpritesAreMirroredByFlipXAndByANegativeScale) {
+  struct Case {
+    bool flipX;
+    float scaleX;
+    bool shadeOnTheLeft;  // the block's darker side face
+  };
+  for (Case c : {Case{false, 1, false}, Case{true, 1, true}, Case{false, -1, true}, Case{true, -1, false}}) {
+    SCOPED_TRACE(std::string("flipX ") + (c.flipX ? "on" : "off") + ", scale " + std::to_string(c.scaleX));
+    open(720, 1280);
+    engine::GameObject& block = engine->createObject("mirrored");
+    block.setLocalPosition({0, 5.5f, 0});
+    block.setSize({2.5f, 2.5f});
+    block.setLocalScale({c.scaleX, 1});
+    auto& display = engine->addComponent<engine::SpriteDisplay>(block);
+    display.sprite = &engine->assets().sprite("Demo/Sprites/block");
+    display.flipX = c.flipX;
+    frames(1);
+    engine::Vec2 centre = engine->camera().worldToScreen({0, 5.5f});
+    int left = 0, right = 0;
+    for (int y = static_cast<int>(centre.y) - 80; y < static_cast<int>(centre.y) + 80; ++y)
+      for (int dx = 1; dx < 90; ++dx) {
+        left += near(canvas->pixel(static_cast<int>(centre.x) - dx, y), rgb(0xB93C36), 6);
+        right += near(canvas->pixel(static_cast<int>(centre.x) + dx, y), rgb(0xB93C36), 6);
+      }
+    EXPECT_GT(c.shadeOnTheLeft ? left : right, 1000);
+    EXPECT_LT(c.shadeOnTheLeft ? right : left, 100);
   }
 }
 

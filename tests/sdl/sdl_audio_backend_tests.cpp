@@ -2,6 +2,8 @@
 // and effects from the real sound files, and sets volumes, pauses and stops without errors.
 #include "app/sdl/sdl_audio_backend.h"
 
+#include "app/sdl/audio_opener.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -129,6 +131,46 @@ TEST_F(SdlAudioBackendTest, AMissingTrackStillStopsTheOneBefore) {
   backend->playMusic("BGM/bgm1", true);
   backend->playMusic("BGM/nothing", true);
   EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// The device opened in the background plays through the backend taken from it and is closed in
+// the background; with no device at all the game gets no backend and the reason.
+TEST(AudioOpener, OpensPlaysAndClosesInTheBackground) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::Assets assets{TALISMAN_ASSET_DIR};
+  {
+    AudioOpener opener;
+    std::string error;
+    std::unique_ptr<SdlAudioBackend> backend = opener.take(assets, {}, error);
+    ASSERT_NE(backend, nullptr) << error;
+    backend->playMusic("BGM/bgm1", true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    backend.reset();  // stops the sound, leaves the device open
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    opener.closeInBackground();
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed and stopped once the opener is gone";
+}
+
+TEST(AudioOpener, WithoutADeviceThereIsNoBackendAndAReason) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::Assets assets{TALISMAN_ASSET_DIR};
+  {
+    AudioOpener opener;
+    std::string error;
+    EXPECT_EQ(opener.take(assets, {}, error), nullptr);
+    EXPECT_NE(error, "");
+    opener.closeInBackground();  // nothing to close
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
