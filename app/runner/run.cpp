@@ -8,15 +8,17 @@
 
 namespace app {
 
+bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
+  if (options.script.empty()) return true;
+  std::string error;
+  if (parseScript(options.script, lines, error)) return true;
+  std::fprintf(stderr, "talisman: %s\n", error.c_str());
+  return false;
+}
+
 int runHeadless(const Options& options) {
   std::vector<ScriptLine> lines;
-  if (!options.script.empty()) {
-    std::string error;
-    if (!parseScript(options.script, lines, error)) {
-      std::fprintf(stderr, "talisman: %s\n", error.c_str());
-      return 2;
-    }
-  }
+  if (!readScriptOption(options, lines)) return 2;
   Game game(options);
   engine::Engine& engine = game.engine();
   engine.device().setLogToStderr(false);  // headless: the log goes to the trace only

@@ -9,6 +9,7 @@
 
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
+#include "app/runner/run.h"
 #include "app/sdl/audio_opener.h"
 #include "app/sdl/game_window.h"
 #include "app/sdl/sdl_session.h"
@@ -88,13 +89,7 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
 
 int runWindowed(const Options& options) {
   std::vector<ScriptLine> lines;
-  if (!options.script.empty()) {
-    std::string error;
-    if (!parseScript(options.script, lines, error)) {
-      std::fprintf(stderr, "talisman: %s\n", error.c_str());
-      return 2;
-    }
-  }
+  if (!readScriptOption(options, lines)) return 2;
   // What takes long starts early, in the background: the audio device first, then the scene (while
   // SDL's video starts), then the first frame's pictures (while the window and its renderer are made).
   SdlSession sdl;

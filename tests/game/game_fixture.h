@@ -77,6 +77,13 @@ class GameTest : public ::testing::Test {
     click(b->object().worldRect().center);
   }
 
+  // Shows ITEM in the pickup dialog and closes it with OK: the item goes into the bar.
+  void give(const std::string& item) {
+    ui().OpenDialog(item);
+    step();
+    press("TapOKbtn");
+  }
+
   void click(engine::Vec2 world) {
     engine::Vec2 at = engine_->camera().worldToScreen(world);
     engine_->input().pointerDown(at);

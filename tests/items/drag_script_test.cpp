@@ -11,11 +11,6 @@ class DragScriptTest : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(1); }
 
-  void give(const std::string& item) {
-    ui().OpenDialog(item);
-    step();
-    press("TapOKbtn");
-  }
 
   // Adds a fixed trigger area tagged TAG to the stage at a world point.
   void addTarget(const std::string& tag, engine::Vec2 at, engine::Vec2 size) {

@@ -11,12 +11,6 @@ namespace {
 class ItemBarTest : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(1); }
-  // Shows ITEM in the dialog and closes it with OK.
-  void give(const std::string& item) {
-    ui().OpenDialog(item);
-    step();
-    press("TapOKbtn");
-  }
 };
 
 TEST_F(ItemBarTest, CatalogueNumbersMatchThePictures) {

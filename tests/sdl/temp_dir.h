@@ -1,39 +1,8 @@
-// A fresh folder under the system's temporary directory, removed with its contents at the end.
+// The SDL tests use the shared temporary folder.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <string>
+#include "tests/support/temp_dir.h"
 
 namespace app::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talisman-sdl-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  std::string operator/(const std::string& rel) const { return (path_ / rel).string(); }
-  // Writes TEXT to the file REL below the folder, creating folders on the way; returns its path.
-  std::string write(const std::string& rel, const std::string& text) const {
-    std::filesystem::path file = path_ / rel;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
+using testsupport::TempDir;
 }  // namespace app::testing
