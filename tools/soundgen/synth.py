@@ -51,15 +51,15 @@ def _freq(f):
     return note(f) if isinstance(f, str) else float(f)
 
 
-def curve(spec, n, total_seconds):
+def curve(shape, n, total_seconds):
     """Per-sample values of a parameter given as a number, a (start, end)
     pair (exponential glide over the whole sound) or a list of (time, value)
     breakpoints (exponential between points, held after the last)."""
-    if isinstance(spec, (int, float, str)):
-        return [_freq(spec)] * n
-    if isinstance(spec, tuple) and len(spec) == 2 and not isinstance(spec[0], tuple):
-        spec = [(0.0, spec[0]), (total_seconds, spec[1])]
-    points = [(float(t), _freq(v)) for t, v in spec]
+    if isinstance(shape, (int, float, str)):
+        return [_freq(shape)] * n
+    if isinstance(shape, tuple) and len(shape) == 2 and not isinstance(shape[0], tuple):
+        shape = [(0.0, shape[0]), (total_seconds, shape[1])]
+    points = [(float(t), _freq(v)) for t, v in shape]
     out = []
     seg = 0
     for i in range(n):
