@@ -78,14 +78,19 @@ void AudioManager::setMusicBaseVolume(float volume) {
 
 void AudioManager::applyMusicVolume() { backend_->setMusicVolume(musicBase_ * musicRate_ * fadeFactor_); }
 
-void AudioManager::playEffect(const std::string& path, float volumeRate, float delay, float /*pitch*/,
-                              bool loop) {
+int AudioManager::playEffect(const std::string& path, float volumeRate, float delay, float /*pitch*/,
+                             bool loop) {
   if (delay > 0) {
     pending_.push_back({false, path, volumeRate, loop, delay});
-    return;
+    return -1;
   }
-  backend_->playEffect(path, volumeRate, loop);
+  int voice = backend_->playEffect(path, volumeRate, loop);
   emit("se play " + path);
+  return voice;
+}
+
+void AudioManager::stopEffect(int voice) {
+  if (voice >= 0) backend_->stopEffect(voice);
 }
 
 void AudioManager::stopEffects() {

@@ -22,7 +22,10 @@ class AudioBackend {
   // Sets the music's effective volume, 0 to 1 (base volume × rate × fade factor).
   virtual void setMusicVolume(float volume) = 0;
   // Plays PATH once (or looped) at VOLUME (its rate); the effects base volume applies on top.
-  virtual void playEffect(const std::string& path, float volume, bool loop) = 0;
+  // Returns a voice for stopEffect, or -1 when nothing plays.
+  virtual int playEffect(const std::string& path, float volume, bool loop) = 0;
+  // Stops VOICE if it still plays the effect it was returned for.
+  virtual void stopEffect(int voice) = 0;
   virtual void stopEffects() = 0;
   virtual void pauseEffects() = 0;
   virtual void resumeEffects() = 0;
@@ -37,7 +40,8 @@ class NullAudioBackend : public AudioBackend {
   void pauseMusic() override {}
   void resumeMusic() override {}
   void setMusicVolume(float) override {}
-  void playEffect(const std::string&, float, bool) override {}
+  int playEffect(const std::string&, float, bool) override { return -1; }
+  void stopEffect(int) override {}
   void stopEffects() override {}
   void pauseEffects() override {}
   void resumeEffects() override {}
@@ -68,8 +72,11 @@ class AudioManager {
   bool musicPaused() const { return musicPaused_; }
 
   // Effects.
-  void playEffect(const std::string& path, float volumeRate = 1, float delay = 0, float pitch = 1,
-                  bool loop = false);
+  // Returns the voice playing it (for stopEffect), or -1 (delayed, or nothing plays).
+  int playEffect(const std::string& path, float volumeRate = 1, float delay = 0, float pitch = 1,
+                 bool loop = false);
+  // Stops one effect started by playEffect.
+  void stopEffect(int voice);
   void stopEffects();
   void pauseEffects();
   void resumeEffects();

@@ -31,7 +31,13 @@ void readValue(const nlohmann::json& j, SoundRef& out, LoadContext& ctx) {
 }
 
 void AudioSource::play() {
-  if (!clip.empty()) audio().playEffect(clip.path, volume);
+  stop();
+  if (!clip.empty()) voice_ = audio().playEffect(clip.path, volume);
+}
+
+void AudioSource::stop() {
+  audio().stopEffect(voice_);
+  voice_ = -1;
 }
 
 void AudioSource::awake() {

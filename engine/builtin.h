@@ -32,15 +32,21 @@ struct SoundRef {
 };
 void readValue(const nlohmann::json& j, SoundRef& out, LoadContext& ctx);
 
-// An object's own sound player: plays one clip at a time through the effects player.
+// An object's own sound player: plays one clip at a time through the effects player; playing
+// again replaces what it was playing, and hiding its object stops it.
 class AudioSource : public Component {
  public:
   SoundRef clip;
   float volume = 1;
   bool playOnAwake = false;
   void play();
+  void stop();
   void awake() override;
+  void onDisable() override { stop(); }
   static void bind(ClassBinder<AudioSource>& b);
+
+ private:
+  int voice_ = -1;
 };
 
 // Registers the engine's own component classes.

@@ -97,18 +97,25 @@ void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
 void SdlAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
 void SdlAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
 
-void SdlAudioBackend::playEffect(const std::string& path, float volume, bool loop) {
+int SdlAudioBackend::playEffect(const std::string& path, float volume, bool loop) {
   Mix_Chunk* c = chunk(path);
-  if (!c) return;
+  if (!c) return -1;
   // Pick the free channel and set its volume first, so not even the first buffer plays too loud.
   // Only this thread starts channels, so a free channel stays free until it is played.
   for (int channel = 0; channel < kChannels; ++channel) {
     if (Mix_Playing(channel)) continue;
     Mix_Volume(channel, mixerVolume(volume));
     Mix_PlayChannel(channel, c, loop ? -1 : 0);
-    return;
+    // The voice names the channel and this use of it, so a stale voice never stops a later effect.
+    return ++channelUses_[channel] * kChannels + channel;
   }
-  // Every channel busy: the effect is dropped.
+  return -1;  // every channel busy: the effect is dropped
+}
+
+void SdlAudioBackend::stopEffect(int voice) {
+  if (voice < 0) return;
+  int channel = voice % kChannels;
+  if (channelUses_[channel] == voice / kChannels && Mix_Playing(channel)) Mix_HaltChannel(channel);
 }
 
 void SdlAudioBackend::stopEffects() { Mix_HaltChannel(-1); }

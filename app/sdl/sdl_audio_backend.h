@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <array>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -49,7 +50,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   void pauseMusic() override;
   void resumeMusic() override;
   void setMusicVolume(float volume) override;
-  void playEffect(const std::string& path, float volume, bool loop) override;
+  int playEffect(const std::string& path, float volume, bool loop) override;
+  void stopEffect(int voice) override;
   void stopEffects() override;
   void pauseEffects() override;
   void resumeEffects() override;
@@ -68,6 +70,7 @@ class SdlAudioBackend : public engine::AudioBackend {
   std::unordered_map<std::string, Mix_Music*> music_;  // null: cannot be played
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> reported_;
+  std::array<int, kChannels> channelUses_{};  // how often each channel was started
   bool ownsMixer_;
 };
 

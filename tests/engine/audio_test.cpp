@@ -28,9 +28,11 @@ class RecordingBackend : public engine::AudioBackend {
     log_.push_back("volume " + engine::formatNumber(v));
     musicVolume = v;
   }
-  void playEffect(const std::string& path, float v, bool loop) override {
+  int playEffect(const std::string& path, float v, bool loop) override {
     log_.push_back("effect " + path + " " + engine::formatNumber(v) + (loop ? " loop" : ""));
+    return static_cast<int>(log_.size());
   }
+  void stopEffect(int voice) override { log_.push_back("stop effect " + std::to_string(voice)); }
   void stopEffects() override { log_.push_back("stop effects"); }
   void pauseEffects() override { log_.push_back("pause effects"); }
   void resumeEffects() override { log_.push_back("resume effects"); }

@@ -85,6 +85,20 @@ TEST_F(SdlAudioBackendTest, ALoopedEffectOutlastsItsLength) {
   EXPECT_EQ(playingChannel(), -1);
 }
 
+TEST_F(SdlAudioBackendTest, StopsOneEffectButNeverALaterOneOnItsChannel) {
+  int first = backend->playEffect("SE/tap", 1, true);
+  ASSERT_GE(first, 0);
+  int channel = playingChannel();
+  backend->stopEffect(first);
+  EXPECT_EQ(Mix_Playing(channel), 0);
+  int second = backend->playEffect("SE/tap", 1, true);  // the same free channel again
+  EXPECT_NE(second, first);
+  backend->stopEffect(first);  // stale: leaves the new effect alone
+  EXPECT_EQ(Mix_Playing(channel), 1);
+  backend->stopEffect(second);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(SdlAudioBackendTest, EffectsBeyondTheChannelsAreDropped) {
   for (int i = 0; i < SdlAudioBackend::kChannels + 4; ++i) backend->playEffect("SE/seikai", 1, true);
   EXPECT_EQ(Mix_Playing(-1), SdlAudioBackend::kChannels);

@@ -25,9 +25,12 @@ class RecordingBackend : public engine::NullAudioBackend {
  public:
   explicit RecordingBackend(std::vector<Played>& log) : log_(log) {}
   void playMusic(const std::string& path, bool loop) override { log_.push_back({path, loop, 1}); }
-  void playEffect(const std::string& path, float volume, bool loop) override {
+  int playEffect(const std::string& path, float volume, bool loop) override {
     log_.push_back({path, loop, volume});
+    return static_cast<int>(log_.size());
   }
+  void stopEffect(int voice) override { stopped.push_back(voice); }
+  std::vector<int> stopped;
 
  private:
   std::vector<Played>& log_;
@@ -231,6 +234,25 @@ TEST(soundScript, PlaysItsStartClipAndClipsByIndexOnItsOwnSource) {
   }
   g.frames(30);
   EXPECT_EQ(g.count("se play SE/hikari"), 1) << "the start clip plays once";
+}
+
+TEST(soundScript, AClipReplacesWhatItsSourceWasPlayingAndHidingStopsIt) {
+  TestGame g(withFixtures());
+  std::vector<Played> played;
+  auto backend = std::make_unique<RecordingBackend>(played);
+  RecordingBackend& recorder = *backend;
+  g.engine().audio().setBackend(std::move(backend));
+  engine::GameObject& player = g.engine().instantiate("Fixtures/clip_player");
+  auto* script = player.get<sound::soundScript>();
+  g.frames(1);  // the start clip: voice 1
+  g.engine().callMethod(*script, "SEplay", 0);
+  EXPECT_EQ(recorder.stopped, (std::vector<int>{1}));
+  g.engine().callMethod(*script, "SEplay", 2);
+  EXPECT_EQ(recorder.stopped, (std::vector<int>{1, 2}));
+  player.setActive(false);
+  EXPECT_EQ(recorder.stopped, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played.back().path, "SE/kan");
 }
 
 TEST(soundScript, WithoutStartsetTheFirstFrameIsSilent) {
