@@ -7,13 +7,7 @@ Stage003::Stage003() : StageController("Stage3") {
       {"ohuda", "drop1", always, run(&Stage003::ohudaPoint), true},
       {"niseohuda", "drop1", always, run(&Stage003::dropGameover2), true},
   });
-  // The real pen is tested first, so with both pens in the bar the real talisman is made.
-  auto noTalismanYet = [this] { return !itemok; };
-  auto talismanMade = [this] { itemok = true; };
-  combinations({
-      {"pen", "kami", "ohuda", &penok, &kamiok, noTalismanYet, talismanMade},
-      {"nisepen", "kami", "niseohuda", &nisepenok, &kamiok, noTalismanYet, talismanMade},
-  });
+  combinations(talismanOrFake(&nisepenok, &itemok));
 }
 
 void Stage003::Tappen() { pickup(item002, Removal::Destroy, &penok, "pen", Remember::Yes); }

@@ -7,13 +7,7 @@ Stage004::Stage004() : StageController("Stage4") {
       {"ohuda", "drop1", always, run(&Stage004::ohudaPoint), true},
       {"niseohuda", "drop1", always, run(&Stage004::dropGameover2), true},
   });
-  // The real pen is tested first, so with both brushes in the bar the real talisman is made.
-  auto noTalismanYet = [this] { return !itemok; };
-  auto talismanMade = [this] { itemok = true; };
-  combinations({
-      {"pen", "kami", "ohuda", &penok, &kamiok, noTalismanYet, talismanMade},
-      {"nisepen", "kami", "niseohuda", &nisepenok, &kamiok, noTalismanYet, talismanMade},
-  });
+  combinations(talismanOrFake(&nisepenok, &itemok));
 }
 
 void Stage004::Tappen() { pickup(pen, Removal::Destroy, &penok, "pen", Remember::Yes); }

@@ -11,6 +11,15 @@
 
 namespace stages {
 
+std::vector<StageController::Combination> StageController::talismanOrFake(bool* nisepenok, bool* made) {
+  auto nothingMadeYet = [made] { return !*made; };
+  auto madeOne = [made] { *made = true; };
+  return {
+      {"pen", "kami", "ohuda", &penok, &kamiok, nothingMadeYet, madeOne},
+      {"nisepen", "kami", "niseohuda", nisepenok, &kamiok, nothingMadeYet, madeOne},
+  };
+}
+
 bool StageController::Names::matches(const std::string& name) const {
   return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
 }

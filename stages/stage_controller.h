@@ -100,6 +100,10 @@ class StageController : public engine::Component, public SwipeTarget {
   void dropRules(std::vector<DropRule> rules) { dropRules_ = std::move(rules); }
   // Replaces the combinations; the default is pen + paper -> talisman with penok and kamiok.
   void combinations(std::vector<Combination> list) { combinations_ = std::move(list); }
+  // The rows of a stage with a fake pen: pen + paper -> talisman, then fake pen + paper -> fake
+  // talisman (the real pen wins when both are in the bar); once either is made, *MADE holds and
+  // nothing more combines.
+  std::vector<Combination> talismanOrFake(bool* nisepenok, bool* made);
 
   // Wraps a handler of the stage for a table row: run(&Stage001::ohudaPoint).
   template <class T>
