@@ -122,12 +122,11 @@ int countObjects(engine::Engine& e) {
   return n;
 }
 
-void BM_InstantiateTemplate300(benchmark::State& state) {
-  BenchWorld world;
-  engine::Engine& e = world.engine();
-  e.destroy(e.instantiate("Bench/Big"));  // parses and caches the file, as the game's first use does
-  e.step();
+// Times instantiating the big template once per iteration; the instance is destroyed off the clock.
+// With FROM_FILE the parsed file is forgotten first, so reading and parsing are timed too.
+void timeInstantiation(benchmark::State& state, engine::Engine& e, bool fromFile) {
   for (auto _ : state) {
+    if (fromFile) e.assets().clearCache();
     engine::GameObject& big = e.instantiate("Bench/Big");
     benchmark::DoNotOptimize(&big);
     state.PauseTiming();
@@ -135,6 +134,14 @@ void BM_InstantiateTemplate300(benchmark::State& state) {
     e.step();
     state.ResumeTiming();
   }
+}
+
+void BM_InstantiateTemplate300(benchmark::State& state) {
+  BenchWorld world;
+  engine::Engine& e = world.engine();
+  e.destroy(e.instantiate("Bench/Big"));  // parses and caches the file, as the game's first use does
+  e.step();
+  timeInstantiation(state, e, false);
   e.instantiate("Bench/Big");
   state.counters["objects"] = countObjects(e);
 }
@@ -143,15 +150,7 @@ void BM_InstantiateTemplate300(benchmark::State& state) {
 void BM_InstantiateTemplate300Uncached(benchmark::State& state) {
   BenchWorld world;
   engine::Engine& e = world.engine();
-  for (auto _ : state) {
-    e.assets().clearCache();
-    engine::GameObject& big = e.instantiate("Bench/Big");
-    benchmark::DoNotOptimize(&big);
-    state.PauseTiming();
-    e.destroy(big);
-    e.step();
-    state.ResumeTiming();
-  }
+  timeInstantiation(state, e, true);
 }
 
 // 300 objects: 12 roots of 24 children (sprites, buttons, labels) and one mover on each root's

@@ -50,6 +50,16 @@ class GameTest : public ::testing::Test {
   }
 
   engine::Engine& engine() { return *engine_; }
+  // The controller of class T on the current stage's "StageManager".
+  template <class T>
+  T& stageController() {
+    return *engine_->find("StageManager")->get<T>();
+  }
+  // Pages the current stage with its arrows until SHEET (counted from 1) is in view.
+  void onSheet(int sheet) {
+    while (pm().SheetNo < sheet) press("RightButtonON");
+    while (pm().SheetNo > sheet) press("LeftButtonON");
+  }
   game::PlayManager& pm() { return *engine_->find("PlayManager")->get<game::PlayManager>(); }
   items::UIManager& ui() { return *engine_->find("UIManager")->get<items::UIManager>(); }
 

@@ -12,7 +12,7 @@ namespace {
 class Stage001Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(1); }
-  stages::Stage001& stage() { return *engine().find("StageManager")->get<stages::Stage001>(); }
+  stages::Stage001& stage() { return stageController<stages::Stage001>(); }
   void pickUpBoth(bool paperFirst) {
     for (const char* h : paperFirst ? std::vector<const char*>{"Tapkami", "Tappen"}
                                     : std::vector<const char*>{"Tappen", "Tapkami"}) {

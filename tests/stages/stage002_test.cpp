@@ -12,7 +12,7 @@ namespace {
 class Stage002Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(2); }
-  stages::Stage002& stage() { return *engine().find("StageManager")->get<stages::Stage002>(); }
+  stages::Stage002& stage() { return stageController<stages::Stage002>(); }
   void take(const char* handler) {
     press(handler);
     closeDialogs();

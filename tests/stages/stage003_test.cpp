@@ -12,7 +12,7 @@ namespace {
 class Stage003Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(3); }
-  stages::Stage003& stage() { return *engine().find("StageManager")->get<stages::Stage003>(); }
+  stages::Stage003& stage() { return stageController<stages::Stage003>(); }
   void openLids() {
     for (const char* lid : {"Taphuta1", "Taphuta2", "Taphuta3"}) press(lid);
   }

@@ -12,13 +12,9 @@ namespace {
 class Stage004Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(4); }
-  stages::Stage004& stage() { return *engine().find("StageManager")->get<stages::Stage004>(); }
-
+  stages::Stage004& stage() { return stageController<stages::Stage004>(); }
   // The trash can is on sheet 1, the locker and the cupboard on sheet 2.
-  void onSheet(int sheet) {
-    while (pm().SheetNo < sheet) press("RightButtonON");
-    while (pm().SheetNo > sheet) press("LeftButtonON");
-  }
+
   void openEverything() {
     onSheet(1);
     press("Tapgomihuta");

@@ -12,13 +12,9 @@ namespace {
 class Stage005Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(5); }
-  stages::Stage005& stage() { return *engine().find("StageManager")->get<stages::Stage005>(); }
-
+  stages::Stage005& stage() { return stageController<stages::Stage005>(); }
   // The paper, the ghost and the girl are on sheet 1; the wardrobe and the pen on sheet 2.
-  void onSheet(int sheet) {
-    while (pm().SheetNo < sheet) press("RightButtonON");
-    while (pm().SheetNo > sheet) press("LeftButtonON");
-  }
+
   // Picks up through HANDLER and closes its dialog; returns the item of each dialog that followed
   // by itself (the combinations), in order.
   std::vector<std::string> take(const std::string& handler) {
