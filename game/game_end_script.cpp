@@ -2,8 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/play_manager.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
+#include "game/result_overlay.h"
 
 namespace game {
 
@@ -14,12 +13,8 @@ PlayManager& GameEndScript::pm() {
   return *playManager;
 }
 
-void GameEndScript::overlay(const char* templatePath, bool complete, bool interstitial) {
-  pm().StageUIButtonOFF();
-  instantiate(templatePath, pos);
-  auto status = complete ? services::ProgressionStatus::Complete : services::ProgressionStatus::Fail;
-  services::AnalyticsManager::Instance->ProgressionEvent(status, "Stage" + std::to_string(pm().stageno));
-  if (interstitial) services::AdManager::Instance->ShowInterstitial();
+void GameEndScript::overlay(const char* templatePath, bool cleared, bool interstitial) {
+  openResultOverlay(pm(), templatePath, pos, "Stage" + std::to_string(pm().stageno), cleared, interstitial);
 }
 
 void GameEndScript::GAMEOVER() { overlay("Prefabs/RESULT/GameOver", false, true); }

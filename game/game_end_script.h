@@ -52,7 +52,7 @@ class GameEndScript : public engine::Component {
  private:
   // Events can fire in the clip's first frame, before start(): look the hub up on demand.
   PlayManager& pm();
-  void overlay(const char* templatePath, bool complete, bool interstitial);
+  void overlay(const char* templatePath, bool cleared, bool interstitial);
 };
 
 }  // namespace game

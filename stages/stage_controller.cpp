@@ -4,10 +4,9 @@
 
 #include "engine/engine.h"
 #include "game/play_manager.h"
+#include "game/result_overlay.h"
 #include "items/drag_script.h"
 #include "items/ui_manager.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
 
 namespace stages {
 
@@ -112,24 +111,15 @@ void StageController::setActive(std::initializer_list<engine::GameObject*> objec
 }
 
 void StageController::plainOverlay(const std::string& templatePath) {
-  playManager->StageUIButtonOFF();
-  instantiate(templatePath, pos);
+  game::openOverlay(*playManager, templatePath, pos);
 }
 
 void StageController::stageClearOverlay() {
-  plainOverlay("Prefabs/RESULT/StageClear");
-  reportProgression(true);
+  game::openResultOverlay(*playManager, "Prefabs/RESULT/StageClear", pos, progressionName_, true, true);
 }
 
 void StageController::gameOverOverlay() {
-  plainOverlay("Prefabs/RESULT/GameOver");
-  reportProgression(false);
-}
-
-void StageController::reportProgression(bool complete) {
-  auto status = complete ? services::ProgressionStatus::Complete : services::ProgressionStatus::Fail;
-  services::AnalyticsManager::Instance->ProgressionEvent(status, progressionName_);
-  services::AdManager::Instance->ShowInterstitial();
+  game::openResultOverlay(*playManager, "Prefabs/RESULT/GameOver", pos, progressionName_, false, true);
 }
 
 }  // namespace stages

@@ -156,8 +156,6 @@ class StageController : public engine::Component, public SwipeTarget {
   const std::string& progressionName() const { return progressionName_; }
 
  private:
-  void reportProgression(bool complete);
-
   std::string progressionName_;
   std::vector<DropRule> dropRules_;
   std::vector<Combination> combinations_;

@@ -1,0 +1,21 @@
+// Opening a result overlay at the end of a stage: the one place that hides the in-stage controls,
+// creates the overlay and reports the stage's end, for the stage controllers and the relay alike.
+#pragma once
+
+#include <string>
+
+#include "engine/types.h"
+
+namespace game {
+
+class PlayManager;
+
+// Hides the in-stage controls and creates the overlay TEMPLATE_PATH at POS.
+void openOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos);
+
+// openOverlay, then the progression event for STAGE_NAME (Complete when CLEARED, else Fail) and,
+// with INTERSTITIAL, the request for an interstitial.
+void openResultOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos,
+                       const std::string& stageName, bool cleared, bool interstitial);
+
+}  // namespace game
