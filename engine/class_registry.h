@@ -14,6 +14,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/load_context.h"
@@ -58,6 +59,19 @@ class ClassBinder {
     };
     return *this;
   }
+  // Binds asset fields in pairs: fields("pen", &Stage::pen, "kami", &Stage::kami, ...).
+  template <class V, class Owner, class... Rest>
+  ClassBinder& fields(const std::string& name, V Owner::*member, Rest&&... rest) {
+    field(name, member);
+    if constexpr (sizeof...(Rest) > 0) fields(std::forward<Rest>(rest)...);
+    return *this;
+  }
+  // Binds handler NAME to a function of the component, for handlers written where they are bound.
+  ClassBinder& method(const std::string& name, std::function<void(T&)> fn) {
+    info_.methods[name] = {MethodInfo::Arg::None,
+                           [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
+    return *this;
+  }
   // Binds handler NAME (no argument, one integer or one string).
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)()) {
@@ -85,7 +99,9 @@ class ClassBinder {
 };
 
 template <class T>
-concept Bindable = requires(ClassBinder<T>& b) { T::bind(b); };
+concept Bindable = requires(ClassBinder<T>& b) {
+  T::bind(b);
+};
 
 class Registry {
  public:

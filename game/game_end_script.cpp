@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
+#include "stages/stage_table.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ PlayManager& GameEndScript::pm() {
 }
 
 void GameEndScript::overlay(const char* templatePath, bool cleared, bool interstitial) {
-  openResultOverlay(pm(), templatePath, pos, "Stage" + std::to_string(pm().stageno), cleared, interstitial);
+  openResultOverlay(pm(), templatePath, pos, stages::stageInfo(pm().stageno).progressionName, cleared,
+                    interstitial);
 }
 
 void GameEndScript::GAMEOVER() { overlay("Prefabs/RESULT/GameOver", false, true); }

@@ -1,24 +1,17 @@
 #include "game/play_manager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "game/language_script.h"
 #include "items/ui_manager.h"
 #include "services/analytics_manager.h"
+#include "stages/stage_table.h"
 
 namespace game {
 
-const std::array<int, 31> PlayManager::kSheetCounts = {0, 2, 2, 1, 2, 2, 3, 2, 2, 2, 2,  //  0-10
-                                                       2, 3, 2, 2, 3, 2, 2, 3, 2, 2,     // 11-20
-                                                       2, 2, 2, 2, 2, 3, 3, 2, 2, 2};    // 21-30
-
-namespace {
-
-std::string stageName(int n) { return "Stage" + std::to_string(n); }
-
-}  // namespace
-
-PlayManager::PlayManager() : sheetno(31, 0) {}
+PlayManager::PlayManager() : sheetno(stages::lastStage() + 1, 0) {}
 
 void PlayManager::start() {
   lineIconButton->setActive(pictureLanguageFor(device().language()) == PictureLanguage::Japanese);
@@ -28,19 +21,17 @@ void PlayManager::start() {
   uIManager = find("UIManager").get<items::UIManager>();
   StageSelect[0]->setActive(false);
   showPage(pageFor(prefs().getInt("clear")));
-  for (int k = 1; k <= 30; ++k) sheetno[k] = kSheetCounts[k];
+  for (const stages::StageInfo& row : stages::allStages()) sheetno[row.number] = row.sheets;
   if (prefs().getInt("OPON") == 0) {
     services::AnalyticsManager::Instance->DesignEvent("CommonEvent:FirstOpen");
     opening->setActive(true);
   }
 }
 
+// The page of the stage after V, the one progress V opens; the last stage's page once all are open.
 int PlayManager::pageFor(int v) {
-  if (v >= 6 && v <= 11) return 1;
-  if (v >= 12 && v <= 17) return 2;
-  if (v >= 18 && v <= 23) return 3;
-  if (v >= 24 && v <= 30) return 4;
-  return 0;
+  if (v < 0 || v > stages::lastStage()) return 0;
+  return stages::stageInfo(std::min(v + 1, stages::lastStage())).page;
 }
 
 void PlayManager::playTap() { audio().playEffect("SE/tap"); }
@@ -57,13 +48,13 @@ void PlayManager::stageON() {
   playTap();
   stageselectscleen->setActive(false);
   services::AnalyticsManager::Instance->ProgressionEvent(services::ProgressionStatus::Start,
-                                                         stageName(stageno));
+                                                         stages::stageInfo(stageno).progressionName);
   ONSET();
 }
 
 void PlayManager::ONSET() {
   StageUIButtonON();
-  nowstage = &instantiate("Prefabs/0Stage/stage" + std::to_string(stageno), pos);
+  nowstage = &instantiate(stages::stageInfo(stageno).templatePath, pos);
   SheetNo = 1;
   Buttomswitch();
   if (Sheetnum == 2 || Sheetnum == 3)
@@ -138,6 +129,7 @@ void PlayManager::retrystage() {
 
 void PlayManager::nextstage() {
   playTap();
+  stages::stageInfo(stageno + 1);  // after the last stage: an error, and the stage stays as it is
   ++stageno;
   Sheetnum = sheetno[stageno];
   destroyStage();
@@ -161,23 +153,24 @@ void PlayManager::stageselect() {
 void PlayManager::ClearEvent() {
   ClearMarks[stageno]->setActive(true);
   if (prefs().getInt("clear") <= stageno) prefs().setInt("clear", stageno);
-  if (stageno <= 29) StageLock[stageno + 1]->setActive(false);
+  if (stageno < stages::lastStage()) StageLock[stageno + 1]->setActive(false);
 }
 
 // --- stage select -----------------------------------------------------------------------------------
 
 void PlayManager::selectset() {
-  for (int k = 1; k <= 29; ++k) {
+  const int last = stages::lastStage();
+  for (int k = 1; k < last; ++k) {
     if (prefs().getInt("clear") >= k) {
       ClearMarks[k]->setActive(true);
       StageLock[k + 1]->setActive(false);
     }
   }
-  if (prefs().getInt("clear") >= 30) ClearMarks[30]->setActive(true);
+  if (prefs().getInt("clear") >= last) ClearMarks[last]->setActive(true);
 }
 
 void PlayManager::showPage(int page) {
-  for (int p = 0; p < 5; ++p) StageSelect[p]->setActive(p == page);
+  for (int p = 0; p < static_cast<int>(StageSelect.size()); ++p) StageSelect[p]->setActive(p == page);
 }
 
 void PlayManager::stageido0() { showPage(0); }
@@ -187,7 +180,7 @@ void PlayManager::stageido3() { showPage(3); }
 void PlayManager::stageido4() { showPage(4); }
 
 void PlayManager::stagefullopen() {
-  prefs().setInt("clear", 30);
+  prefs().setInt("clear", stages::lastStage());
   selectset();
 }
 
@@ -248,37 +241,9 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("HintAddCheck", &PlayManager::HintAddCheck)
       .method("SAVEHint", &PlayManager::SAVEHint)
       .method("SAVEAnswer", &PlayManager::SAVEAnswer)
-      .method("severeset", &PlayManager::severeset)
-      .method("stage1ON", &PlayManager::startStageButton<1>)
-      .method("stage2ON", &PlayManager::startStageButton<2>)
-      .method("stage3ON", &PlayManager::startStageButton<3>)
-      .method("stage4ON", &PlayManager::startStageButton<4>)
-      .method("stage5ON", &PlayManager::startStageButton<5>)
-      .method("stage6ON", &PlayManager::startStageButton<6>)
-      .method("stage7ON", &PlayManager::startStageButton<7>)
-      .method("stage8ON", &PlayManager::startStageButton<8>)
-      .method("stage9ON", &PlayManager::startStageButton<9>)
-      .method("stage10ON", &PlayManager::startStageButton<10>)
-      .method("stage110N", &PlayManager::startStageButton<11>)
-      .method("stage12ON", &PlayManager::startStageButton<12>)
-      .method("stage13ON", &PlayManager::startStageButton<13>)
-      .method("stage14ON", &PlayManager::startStageButton<14>)
-      .method("stage15ON", &PlayManager::startStageButton<15>)
-      .method("stage16ON", &PlayManager::startStageButton<16>)
-      .method("stage17ON", &PlayManager::startStageButton<17>)
-      .method("stage18ON", &PlayManager::startStageButton<18>)
-      .method("stage19ON", &PlayManager::startStageButton<19>)
-      .method("stage20ON", &PlayManager::startStageButton<20>)
-      .method("stage210N", &PlayManager::startStageButton<21>)
-      .method("stage22ON", &PlayManager::startStageButton<22>)
-      .method("stage23ON", &PlayManager::startStageButton<23>)
-      .method("stage24ON", &PlayManager::startStageButton<24>)
-      .method("stage25ON", &PlayManager::startStageButton<25>)
-      .method("stage26ON", &PlayManager::startStageButton<26>)
-      .method("stage27ON", &PlayManager::startStageButton<27>)
-      .method("stage28ON", &PlayManager::startStageButton<28>)
-      .method("stage29ON", &PlayManager::startStageButton<29>)
-      .method("stage30ON", &PlayManager::startStageButton<30>);
+      .method("severeset", &PlayManager::severeset);
+  for (const stages::StageInfo& row : stages::allStages())
+    b.method(row.selectHandler, [n = row.number](PlayManager& pm) { pm.startStage(n); });
   bindFrontEnd(b);
 }
 

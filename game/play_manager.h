@@ -1,10 +1,9 @@
 // The hub of a running game: start-up, loading and paging the current stage, locking the in-stage
 // controls, restarting, advancing, returning to the stage select, and recording progress. It also
-// carries the stage-select operations (selectset, the pages, the thirty stage buttons), the start
+// carries the stage-select operations (selectset, the pages, the stage buttons), the start
 // screen and the menu panels.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,7 @@ class PlayManager : public engine::Component {
   engine::GameObject* stagemenupanel = nullptr;
   engine::GameObject* privacyPANEL = nullptr;
   engine::GameObject* tutomanupanel = nullptr;
-  std::vector<int> sheetno;             // sheet count per stage number; 31 entries
+  std::vector<int> sheetno;             // sheet count by stage number (0: the tutorial, unused)
   engine::Vec3 pos{};                   // where stage and hint instances are created: the origin
   engine::GameObject* Stage = nullptr;  // the current stage's "StageMove"
   engine::GameObject* nowstage = nullptr;
@@ -86,7 +85,7 @@ class PlayManager : public engine::Component {
   void stageido3();
   void stageido4();
   void stagefullopen();
-  // Starts stage K from its stage-select button (stage1ON ... stage30ON).
+  // Starts stage K from its stage-select button (the stage table names each button's handler).
   void startStage(int k);
 
   // --- Front end: start screen, opening, menus, web links (definitions in play_manager_front.cpp) ---
@@ -134,8 +133,6 @@ class PlayManager : public engine::Component {
 
   // The stage-select page that holds the stage after progress (or a stage number) V.
   static int pageFor(int v);
-  // The number of sheets of stages 0-30 (0, the tutorial, sets its own).
-  static const std::array<int, 31> kSheetCounts;
 
   static void bind(engine::ClassBinder<PlayManager>& b);
 
@@ -144,11 +141,6 @@ class PlayManager : public engine::Component {
   void showPage(int page);
   void playTap();
   void destroyStage();
-  // The thirty stage buttons are bound to one instance of this each (stage1ON = <1>, ...).
-  template <int K>
-  void startStageButton() {
-    startStage(K);
-  }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/preferences.h"
 #include "game/play_manager.h"
 #include "hints/hint_manager.h"
+#include "stages/stage_table.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ std::string answerKey(int stage) { return "answeron" + std::to_string(stage); }
 
 void PlayManager::HintPanelON() {
   playTap();
-  hint = &instantiate("Prefabs/HINT/Hint" + std::to_string(stageno), pos);
+  hint = &instantiate(stages::stageInfo(stageno).hintPath, pos);
   // Under the stage UI, at pos as its local position (not where it was created).
   hint->setParent(StageUISet);
   hint->setLocalPosition(pos);

@@ -4,6 +4,7 @@
 #include "game/play_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
+#include "stages/stage_table.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void ResultManager::ClearNextStage() {
   close(clearoOBJ);
   playManager->nextstage();
   services::AnalyticsManager::Instance->ProgressionEvent(services::ProgressionStatus::Start,
-                                                         "Stage" + std::to_string(playManager->stageno));
+                                                         stages::stageInfo(playManager->stageno).progressionName);
 }
 
 void ResultManager::ClearRetryStage() {

@@ -1,9 +1,8 @@
 #include "items/drag_script.h"
 
-#include <cstdio>
-
 #include "engine/engine.h"
 #include "game/play_manager.h"
+#include "stages/stage_table.h"
 #include "stages/swipe_target.h"
 
 namespace items {
@@ -58,12 +57,8 @@ bool DragScript::ClassFix() {
   // Looked up on every release: the current stage instance changes with every retry.
   engine::GameObject& manager = find("StageManager");
   int n = playManager->stageno;
-  std::string controller = "TutorialScript";
-  if (n >= 1 && n <= 30) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Stage%03d", n);
-    controller = name;
-  }
+  const stages::StageInfo* row = stages::findStage(n);
+  std::string controller = row ? row->controller : stages::tutorial().controller;
   auto* target = dynamic_cast<stages::SwipeTarget*>(manager.getByClassName(controller));
   if (!target)
     throw engine::EngineError(manager.path() + ": stage " + std::to_string(n) + " needs a " + controller +

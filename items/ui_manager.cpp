@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
-#include "items/drag_script.h"
+#include "items/item_bar.h"
 #include "items/item_catalogue.h"
 #include "items/resources_manager.h"
 
@@ -38,15 +38,8 @@ void UIManager::TapOKbtn() {
 
 void UIManager::SetItemList() {
   itemList = &find("Itemlist");
-  for (int i = 1; i <= 4; ++i) {
-    engine::GameObject* slot = itemList->findChild("Item" + std::to_string(i));
-    if (slot->activeSelf()) continue;
-    slot->get<engine::Image>()->setSprite(ResourcesManager::instance->ReturnDialogImg(cacheItemSpriteNo));
-    slot->setActive(true);
-    slot->get<DragScript>()->myName = getItemName;
-    return;
-  }
   // A full bar drops the item without a word; stages that hand out many items guard against it.
+  ItemBar(*itemList).add(getItemName, ResourcesManager::instance->ReturnDialogImg(cacheItemSpriteNo));
 }
 
 void UIManager::ResetItemList() {

@@ -5,17 +5,11 @@
 
 namespace stages {
 
-Stage001::Stage001() : StageController("Stage1") {
+Stage001::Stage001() : StageController(1) {
   dropRules({
-      {"ohuda", "drop1", always, run(&Stage001::ohudaPoint), true},
+      {"ohuda", "drop1", always, placeTalisman([this] { anim->play("01anim2"); }), true},
   });
 }
-
-void Stage001::Tappen() { pickup(pen, Removal::Destroy, &penok, "pen", Remember::Yes); }
-
-void Stage001::Tapkami() { pickup(kami, Removal::Destroy, &kamiok, "kami"); }
-
-void Stage001::startClearOutcome() { anim->play("01anim2"); }
 
 // The only stage that hands the controls back before its overlay.
 void Stage001::Stageclrar() {
@@ -25,13 +19,10 @@ void Stage001::Stageclrar() {
 }
 
 void Stage001::bind(engine::ClassBinder<Stage001>& b) {
-  bindCommon(b);
-  b.field("pen", &Stage001::pen)
-      .field("kami", &Stage001::kami)
-      .field("anim", &Stage001::anim)
-      .method("Tappen", &Stage001::Tappen)
-      .method("Tapkami", &Stage001::Tapkami)
-      .method("Stageclrar", &Stage001::Stageclrar);
+  using S = Stage001;
+  b.fields("pen", &S::pen, "kami", &S::kami, "anim", &S::anim)
+      .method("Tappen", [](S& s) { s.pickup(s.pen, Removal::Destroy, &s.penok, "pen", Remember::Yes); })
+      .method("Tapkami", [](S& s) { s.pickup(s.kami, Removal::Destroy, &s.kamiok, "kami"); });
 }
 
 }  // namespace stages

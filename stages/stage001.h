@@ -17,14 +17,9 @@ class Stage001 : public StageController {
   engine::GameObject* kami = nullptr;
   engine::Animator* anim = nullptr;  // plays the clear state "01anim2"
 
-  void Tappen();
-  void Tapkami();
   void Stageclrar() override;
 
   static void bind(engine::ClassBinder<Stage001>& b);
-
- protected:
-  void startClearOutcome() override;
 };
 
 }  // namespace stages

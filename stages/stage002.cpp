@@ -2,15 +2,14 @@
 
 namespace stages {
 
-Stage002::Stage002() : StageController("Stage2") {
+Stage002::Stage002() : StageController(2) {
   dropRules({
-      {"ohuda", "drop1", always, run(&Stage002::ohudaPoint), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku01, anim1}, anim3);
+       }),
+       true},
   });
 }
-
-void Stage002::tap1event() { tap1->setActive(true); }
-
-void Stage002::Tappen() { pickup(item002, Removal::Destroy, &penok, "pen", Remember::Yes); }
 
 // The stack stays in the room, so only the flag keeps a second sheet from being taken.
 void Stage002::Tapkami() {
@@ -19,24 +18,18 @@ void Stage002::Tapkami() {
   pickup(nullptr, Removal::Keep, &kamiok, "kami");
 }
 
-void Stage002::GAMEOVERanimon() { startOutcome({taku01, anim1}, anim2); }
-
-void Stage002::startClearOutcome() { startOutcome({taku01, anim1}, anim3); }
-
 void Stage002::bind(engine::ClassBinder<Stage002>& b) {
-  bindCommon(b);
-  b.field("item002", &Stage002::item002)
-      .field("tap1", &Stage002::tap1)
-      .field("taku01", &Stage002::taku01)
-      .field("anim1", &Stage002::anim1)
-      .field("anim2", &Stage002::anim2)
-      .field("anim3", &Stage002::anim3)
-      .method("tap1event", &Stage002::tap1event)
-      .method("Tappen", &Stage002::Tappen)
-      .method("Tapkami", &Stage002::Tapkami)
-      .method("GAMEOVERanimon", &Stage002::GAMEOVERanimon)
-      .method("GAMEOver", &Stage002::GAMEOVER)
-      .method("Stageclrar", &Stage002::Stageclrar);
+  using S = Stage002;
+  b.fields("item002", &S::item002, "tap1", &S::tap1, "taku01", &S::taku01, "anim1", &S::anim1, "anim2",
+           &S::anim2, "anim3", &S::anim3)
+      .method("tap1event", [](S& s) { s.tap1->setActive(true); })
+      .method("Tappen", [](S& s) { s.pickup(s.item002, Removal::Destroy, &s.penok, "pen", Remember::Yes); })
+      .method("Tapkami", &S::Tapkami)
+      .method("GAMEOVERanimon",
+              [](S& s) {
+                s.startOutcome({s.taku01, s.anim1}, s.anim2);
+              })
+      .method("GAMEOver", &S::GAMEOVER);
 }
 
 }  // namespace stages

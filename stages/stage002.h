@@ -18,15 +18,9 @@ class Stage002 : public StageController {
   engine::GameObject* anim3 = nullptr;    // the ghost is sealed: clear
   bool kamiget = false;                   // the paper was taken once; never cleared
 
-  void tap1event();
-  void Tappen();
   void Tapkami();
-  void GAMEOVERanimon();
 
   static void bind(engine::ClassBinder<Stage002>& b);
-
- protected:
-  void startClearOutcome() override;
 };
 
 }  // namespace stages

@@ -25,21 +25,9 @@ class Stage003 : public StageController {
   bool kamiget = false;                  // the paper was taken once; never cleared
   bool itemok = false;                   // a talisman, real or fake, was made: no more combining
 
-  void Tappen();
-  void Tapnisepen();
   void Tapkami();
-  void Taphuta1();
-  void Taphuta2();
-  void Taphuta3();
-  void TAPGameover1();
 
   static void bind(engine::ClassBinder<Stage003>& b);
-
- protected:
-  void startClearOutcome() override;
-
- private:
-  void dropGameover2();
 };
 
 }  // namespace stages

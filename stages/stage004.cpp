@@ -2,19 +2,20 @@
 
 namespace stages {
 
-Stage004::Stage004() : StageController("Stage4") {
+Stage004::Stage004() : StageController(4) {
   dropRules({
-      {"ohuda", "drop1", always, run(&Stage004::ohudaPoint), true},
-      {"niseohuda", "drop1", always, run(&Stage004::dropGameover2), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku01, anim1}, anim4);
+       }),
+       true},
+      {"niseohuda", "drop1", always,
+       [this] {
+         startOutcome({taku01, anim1}, anim3);
+       },
+       true},
   });
   combinations(talismanOrFake(&nisepenok, &itemok));
 }
-
-void Stage004::Tappen() { pickup(pen, Removal::Destroy, &penok, "pen", Remember::Yes); }
-
-void Stage004::Tapkami() { pickup(kami, Removal::Destroy, &kamiok, "kami"); }
-
-void Stage004::Tapnisepen() { pickup(nisepen, Removal::Destroy, &nisepenok, "nisepen", Remember::Yes); }
 
 // The closed can and locker stay under their opened pictures, so later taps land here again.
 void Stage004::Tapgomihuta() {
@@ -29,36 +30,21 @@ void Stage004::Tapsoujilokkahuta() {
   soujilokkahuta->setActive(true);
 }
 
-void Stage004::Tapkodanahuta() { kodanahuta->setActive(false); }
-
-void Stage004::TAPGameover1() { startOutcome({taku01, anim1}, anim2); }
-
-void Stage004::dropGameover2() { startOutcome({taku01, anim1}, anim3); }
-
-void Stage004::startClearOutcome() { startOutcome({taku01, anim1}, anim4); }
-
 void Stage004::bind(engine::ClassBinder<Stage004>& b) {
-  bindCommon(b);
-  b.field("pen", &Stage004::pen)
-      .field("kami", &Stage004::kami)
-      .field("nisepen", &Stage004::nisepen)
-      .field("gomihuta", &Stage004::gomihuta)
-      .field("soujilokkahuta", &Stage004::soujilokkahuta)
-      .field("kodanahuta", &Stage004::kodanahuta)
-      .field("taku01", &Stage004::taku01)
-      .field("anim1", &Stage004::anim1)
-      .field("anim2", &Stage004::anim2)
-      .field("anim3", &Stage004::anim3)
-      .field("anim4", &Stage004::anim4)
-      .method("Tappen", &Stage004::Tappen)
-      .method("Tapkami", &Stage004::Tapkami)
-      .method("Tapnisepen", &Stage004::Tapnisepen)
-      .method("Tapgomihuta", &Stage004::Tapgomihuta)
-      .method("Tapsoujilokkahuta", &Stage004::Tapsoujilokkahuta)
-      .method("Tapkodanahuta", &Stage004::Tapkodanahuta)
-      .method("TAPGameover1", &Stage004::TAPGameover1)
-      .method("GAMEOVER", &Stage004::GAMEOVER)
-      .method("Stageclrar", &Stage004::Stageclrar);
+  using S = Stage004;
+  b.fields("pen", &S::pen, "kami", &S::kami, "nisepen", &S::nisepen, "gomihuta", &S::gomihuta,
+           "soujilokkahuta", &S::soujilokkahuta, "kodanahuta", &S::kodanahuta, "taku01", &S::taku01, "anim1",
+           &S::anim1, "anim2", &S::anim2, "anim3", &S::anim3, "anim4", &S::anim4)
+      .method("Tappen", [](S& s) { s.pickup(s.pen, Removal::Destroy, &s.penok, "pen", Remember::Yes); })
+      .method("Tapkami", [](S& s) { s.pickup(s.kami, Removal::Destroy, &s.kamiok, "kami"); })
+      .method("Tapnisepen",
+              [](S& s) { s.pickup(s.nisepen, Removal::Destroy, &s.nisepenok, "nisepen", Remember::Yes); })
+      .method("Tapgomihuta", &S::Tapgomihuta)
+      .method("Tapsoujilokkahuta", &S::Tapsoujilokkahuta)
+      .method("Tapkodanahuta", [](S& s) { s.kodanahuta->setActive(false); })
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku01, s.anim1}, s.anim2);
+      });
 }
 
 }  // namespace stages

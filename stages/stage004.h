@@ -27,21 +27,10 @@ class Stage004 : public StageController {
   bool gomihutaON = false;                       // the trash can was opened once
   bool soujilokkahutaON = false;                 // the locker was opened once
 
-  void Tappen();
-  void Tapkami();
-  void Tapnisepen();
   void Tapgomihuta();
   void Tapsoujilokkahuta();
-  void Tapkodanahuta();
-  void TAPGameover1();
 
   static void bind(engine::ClassBinder<Stage004>& b);
-
- protected:
-  void startClearOutcome() override;
-
- private:
-  void dropGameover2();
 };
 
 }  // namespace stages

@@ -24,19 +24,9 @@ class Stage005 : public StageController {
   bool hatok = false;                      // the hat is in the bar and not yet combined
   bool ohudaok = false;                    // the talisman was made and not yet hung on the hat
 
-  void Tappen();
-  void Tapkami();
-  void Tapnhat();
-  void Taptanahuta();
   void TAPGameover1();
 
   static void bind(engine::ClassBinder<Stage005>& b);
-
- protected:
-  void startClearOutcome() override;
-
- private:
-  void dropGameover2();
 };
 
 }  // namespace stages

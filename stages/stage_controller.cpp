@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
-#include "items/drag_script.h"
+#include "items/item_bar.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -22,6 +22,9 @@ std::vector<StageController::Combination> StageController::talismanOrFake(bool* 
 bool StageController::Names::matches(const std::string& name) const {
   return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
 }
+
+StageController::StageController(int stageNumber)
+    : StageController(std::string(stageInfo(stageNumber).progressionName)) {}
 
 StageController::StageController(std::string progressionName) : progressionName_(std::move(progressionName)) {
   wantUpdates();
@@ -57,9 +60,15 @@ void StageController::Stageclrar() { stageClearOverlay(); }
 void StageController::GAMEOVER() { gameOverOverlay(); }
 
 void StageController::ohudaPoint() {
-  playManager->buttonOff();
-  playManager->ClearEvent();
-  startClearOutcome();
+  placeTalisman([this] { startClearOutcome(); })();
+}
+
+StageController::Action StageController::placeTalisman(Action startClear) {
+  return [this, startClear = std::move(startClear)] {
+    playManager->buttonOff();
+    playManager->ClearEvent();
+    startClear();
+  };
 }
 
 void StageController::pickup(engine::GameObject* obj, Removal how, bool* flag, const std::string& item,
@@ -81,12 +90,7 @@ void StageController::combineCheck() {
 }
 
 void StageController::ItemlistReset(const Combination& c) {
-  for (int i = 1; i <= 4; ++i) {
-    engine::GameObject* slot = itemList->findChild("Item" + std::to_string(i));
-    if (!slot || !slot->activeSelf()) continue;
-    const std::string& name = slot->get<items::DragScript>()->myName;
-    if (name == c.a || name == c.b) slot->setActive(false);
-  }
+  items::ItemBar(*itemList).takeOut(c.a, c.b);
   *c.flagA = false;
   *c.flagB = false;
   if (c.made) c.made();

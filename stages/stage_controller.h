@@ -1,11 +1,17 @@
 // The common part of every stage controller. A stage's controller sits on the "StageManager" object
-// of its template and derives from StageController: it holds its own scene references and flags,
-// its tap handlers, and two readable tables built in its constructor — combinations (A + B -> C)
-// and drop rules ({item, tag, condition, action, returns}, tested in order). The base does the rest:
-// finding the managers, pickups, the per-frame combine check, outcomes, restores and the overlays.
+// of its template and derives from StageController: it holds its own scene references and flags, its
+// handlers, and two readable tables built in its constructor — combinations (A + B -> C) and drop
+// rules ({item, tag, condition, action, returns}, tested in order). The base does the rest: finding
+// the managers, pickups, the per-frame combine check, outcomes, restores and the overlays. The stage
+// table (stage_table.h) registers the class and binds `pos` and the overlay events for it.
 //
-//   Stage001::Stage001() : StageController("Stage1") {
-//     dropRules({{"ohuda", "drop1", always, run(&Stage001::ohudaPoint), true}});
+//   Stage001::Stage001() : StageController(1) {
+//     dropRules({{"ohuda", "drop1", always, placeTalisman([this] { anim->play("01anim2"); }), true}});
+//   }
+//   void Stage001::bind(engine::ClassBinder<Stage001>& b) {
+//     b.fields("pen", &Stage001::pen, "kami", &Stage001::kami)
+//         .method("Tappen", [](Stage001& s) { s.pickup(s.pen, Removal::Destroy, &s.penok, "pen",
+//         Remember::Yes); });
 //   }
 #pragma once
 
@@ -16,6 +22,7 @@
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
+#include "stages/stage_table.h"
 #include "stages/swipe_target.h"
 
 namespace game {
@@ -50,10 +57,12 @@ class StageController : public engine::Component, public SwipeTarget {
   // Animation event at the end of a game-over animation: the game-over overlay.
   virtual void GAMEOVER();
 
-  // Binds the common fields; every stage's bind() calls it first.
+  // Binds what every stage controller shares: `pos` and, when the stage answers them itself, the
+  // overlay events Stageclrar and GAMEOVER (a stage changes them by overriding, not by binding).
   template <class T>
-  static void bindCommon(engine::ClassBinder<T>& b) {
+  static void bindCommon(engine::ClassBinder<T>& b, Overlays overlays) {
     b.field("pos", &T::pos);
+    if (overlays == Overlays::Own) b.method("Stageclrar", &T::Stageclrar).method("GAMEOVER", &T::GAMEOVER);
   }
 
  protected:
@@ -93,7 +102,9 @@ class StageController : public engine::Component, public SwipeTarget {
   // Whether a pickup looks the open dialog up afterwards (see rememberDialogPanel).
   enum class Remember { No, Yes };
 
-  // PROGRESSION_NAME is the stage's fixed analytics name ("Stage1"); "" sends no event.
+  // The controller of stage STAGE_NUMBER: its analytics name comes from the stage table.
+  explicit StageController(int stageNumber);
+  // A controller outside the stage table; PROGRESSION_NAME is its analytics name ("" sends none).
   explicit StageController(std::string progressionName);
 
   // Replaces the drop table (rows in the order they are tested).
@@ -122,6 +133,8 @@ class StageController : public engine::Component, public SwipeTarget {
 
   // The talisman is placed: lock the controls, record the clear, start the clear animation.
   virtual void ohudaPoint();
+  // A drop-rule action that places the talisman: ohudaPoint's lock and record, then START_CLEAR.
+  Action placeTalisman(Action startClear);
 
   // Pickup of ITEM: take OBJ out of the scene as HOW says, set *FLAG (when given), open the pickup
   // dialog for ITEM and, with Remember::Yes, remember the dialog panel.

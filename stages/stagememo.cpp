@@ -20,7 +20,6 @@ void Stagememo::startClearOutcome() { invoke("Stageclrar", 1.8); }
 void Stagememo::Stageclrar() { plainOverlay("Prefabs/RESULT/StageClear"); }
 
 void Stagememo::bind(engine::ClassBinder<Stagememo>& b) {
-  bindCommon(b);
   b.method("Tappen", &Stagememo::Tappen)
       .method("Tapkami", &Stagememo::Tapkami)
       .method("TapOver", &Stagememo::TapOver)

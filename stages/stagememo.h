@@ -1,5 +1,6 @@
 // The smallest stage controller: pen and paper picked up in place, combined into the talisman, the
-// talisman placed on "drop1", the clear overlay 1.8 s later. New stages start as a copy of this.
+// talisman placed on "drop1", the clear overlay 1.8 s later (stages/README.md says how to add a
+// stage).
 #pragma once
 
 #include "stages/stage_controller.h"

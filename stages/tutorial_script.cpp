@@ -84,7 +84,6 @@ void TutorialScript::HomeBack() {
 }
 
 void TutorialScript::bind(engine::ClassBinder<TutorialScript>& b) {
-  bindCommon(b);
   b.field("openkami", &TutorialScript::openkami)
       .field("openhon", &TutorialScript::openhon)
       .field("ITEMkami", &TutorialScript::ITEMkami)

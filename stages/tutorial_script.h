@@ -16,10 +16,10 @@ class TutorialScript : public StageController {
  public:
   TutorialScript();
 
-  engine::Animator* tutoanim = nullptr;     // the guidance steps, taken from this object
-  engine::GameObject* openkami = nullptr;   // close-up of the paper's message
-  engine::GameObject* openhon = nullptr;    // close-up of the book's page
-  engine::GameObject* ITEMkami = nullptr;   // the paper lying in the room
+  engine::Animator* tutoanim = nullptr;    // the guidance steps, taken from this object
+  engine::GameObject* openkami = nullptr;  // close-up of the paper's message
+  engine::GameObject* openhon = nullptr;   // close-up of the book's page
+  engine::GameObject* ITEMkami = nullptr;  // the paper lying in the room
 
   // Guidance steps waiting for the pickup dialog to close.
   bool anim2ON = false;

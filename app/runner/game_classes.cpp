@@ -10,13 +10,7 @@
 #include "items/drag_script.h"
 #include "items/resources_manager.h"
 #include "items/ui_manager.h"
-#include "stages/stage001.h"
-#include "stages/stage002.h"
-#include "stages/stage003.h"
-#include "stages/stage004.h"
-#include "stages/stage005.h"
-#include "stages/stagememo.h"
-#include "stages/tutorial_script.h"
+#include "stages/stage_table.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "services/attribution_manager.h"
@@ -38,13 +32,7 @@ void registerGameClasses(engine::Registry& r) {
   r.add<items::ResourcesManager>("ResourcesManager");
   r.add<items::DragScript>("DragScript");
   r.add<hints::HintManager>("HintManager");
-  r.add<stages::Stagememo>("Stagememo");
-  r.add<stages::TutorialScript>("TutorialScript");
-  r.add<stages::Stage001>("Stage001");
-  r.add<stages::Stage002>("Stage002");
-  r.add<stages::Stage003>("Stage003");
-  r.add<stages::Stage004>("Stage004");
-  r.add<stages::Stage005>("Stage005");
+  stages::registerStageClasses(r);
   r.add<services::AdManager>("AdManager");
   r.add<services::AnalyticsManager>("AnalyticsManager");
   r.add<services::AttributionManager>("AttributionManager");

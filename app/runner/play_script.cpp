@@ -10,7 +10,7 @@
 
 #include "engine/trigger.h"
 #include "engine/ui.h"
-#include "items/drag_script.h"
+#include "items/item_bar.h"
 
 namespace app {
 
@@ -40,9 +40,9 @@ bool parseInteger(const std::string& text, long& out) {
 struct Shape {
   int min, max;
 };
-const std::map<std::string, Shape> kCommands = {
-    {"press", {1, 2}}, {"tap", {1, 2}},  {"drag", {2, 2}}, {"drag-away", {1, 1}},
-    {"wait", {1, 1}},  {"frames", {1, 1}}, {"expect", {2, -1}}};
+const std::map<std::string, Shape> kCommands = {{"press", {1, 2}},     {"tap", {1, 2}},  {"drag", {2, 2}},
+                                                {"drag-away", {1, 1}}, {"wait", {1, 1}}, {"frames", {1, 1}},
+                                                {"expect", {2, -1}}};
 
 class ScriptFailure : public std::runtime_error {
  public:
@@ -59,9 +59,10 @@ engine::MethodArg argFrom(const std::vector<std::string>& words, size_t index) {
 class ScriptRunner {
  public:
   ScriptRunner(engine::Engine& engine, FrameDriver& driver) : engine_(engine), driver_(driver) {
-    engine_.setMethodListener([this](engine::Component&, std::string_view method, const engine::MethodArg& arg) {
-      reached_.push_back({std::string(method), arg});
-    });
+    engine_.setMethodListener(
+        [this](engine::Component&, std::string_view method, const engine::MethodArg& arg) {
+          reached_.push_back({std::string(method), arg});
+        });
   }
   ~ScriptRunner() { engine_.setMethodListener(nullptr); }
 
@@ -130,22 +131,6 @@ class ScriptRunner {
     return found;
   }
 
-  std::vector<engine::GameObject*> slots() {
-    std::vector<engine::GameObject*> result;
-    engine::GameObject* bar = engine_.find("Itemlist");
-    for (int i = 1; i <= 4; ++i) result.push_back(bar ? bar->findChild("Item" + std::to_string(i)) : nullptr);
-    return result;
-  }
-
-  std::string barText() {
-    std::string text;
-    for (engine::GameObject* slot : slots()) {
-      auto* drag = slot ? slot->get<items::DragScript>() : nullptr;
-      text += (text.empty() ? "" : " ") + (slot && slot->activeInHierarchy() && drag ? drag->myName : "-");
-    }
-    return text;
-  }
-
   // Pages the current stage with its arrows until the world point X is in view.
   void pageTo(const engine::GameObject& obj) {
     for (int tries = 0; tries < 3; ++tries) {
@@ -178,23 +163,19 @@ class ScriptRunner {
     engine_.input().pointerUp(at);
     bool reached = false;
     for (auto& r : reached_)
-      if (r.method == handler && (std::holds_alternative<std::monostate>(arg) || r.arg == arg)) reached = true;
+      if (r.method == handler && (std::holds_alternative<std::monostate>(arg) || r.arg == arg))
+        reached = true;
     frame();
     if (mustReach && !reached) throw ScriptFailure(why + "; " + handler + " was not called");
   }
 
   void drag(const std::string& item, const std::string* tag) {
-    int index = -1;
-    auto bar = slots();
-    for (int i = 0; i < 4; ++i) {
-      auto* d = bar[i] ? bar[i]->get<items::DragScript>() : nullptr;
-      if (d && bar[i]->activeInHierarchy() && d->myName == item) {
-        index = i;
-        break;
-      }
-    }
-    if (index < 0) throw ScriptFailure("no bar slot holds " + item + " (the bar holds " + barText() + ")");
-    engine::GameObject& slot = *bar[index];
+    engine::GameObject* list = items::ItemBar::findBar(engine_);
+    int index = list ? items::ItemBar(*list).slotHolding(item) : 0;
+    if (index == 0)
+      throw ScriptFailure("no bar slot holds " + item + " (the bar holds " +
+                          items::ItemBar::describe(engine_) + ")");
+    engine::GameObject& slot = items::ItemBar(*list).slot(index);
     engine::Vec2 to;
     if (tag) {
       engine::BoxTrigger* target = findTarget(*tag);
@@ -250,7 +231,7 @@ class ScriptRunner {
       if (active != (what == "active"))
         throw ScriptFailure(name + (active ? " is active" : " is not active"));
     } else if (what == "bar") {
-      std::string want = rest(2), have = barText();
+      std::string want = rest(2), have = items::ItemBar::describe(engine_);
       if (want != have) throw ScriptFailure("the bar holds " + have);
     } else if (what == "pref") {
       long want = 0;
@@ -318,14 +299,18 @@ bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::s
     double seconds;
     long n;
     if (words[0] == "wait" && !parseNumber(words[1], seconds)) return fail("wait takes seconds");
-    if (words[0] == "frames" && (!parseInteger(words[1], n) || n < 0)) return fail("frames takes a whole number");
+    if (words[0] == "frames" && (!parseInteger(words[1], n) || n < 0))
+      return fail("frames takes a whole number");
     if (words[0] == "expect") {
       static const std::set<std::string> kinds = {"active", "inactive", "bar", "pref", "trace", "no-trace"};
       if (!kinds.count(words[1])) return fail("unknown expectation '" + words[1] + "'");
-      if ((words[1] == "active" || words[1] == "inactive") && words.size() != 3) return fail("expect active NAME");
+      if ((words[1] == "active" || words[1] == "inactive") && words.size() != 3)
+        return fail("expect active NAME");
       if (words[1] == "bar" && words.size() != 6) return fail("expect bar takes four slots");
-      if (words[1] == "pref" && (words.size() != 4 || !parseInteger(words[3], n))) return fail("expect pref KEY VALUE");
-      if ((words[1] == "trace" || words[1] == "no-trace") && words.size() < 3) return fail("expect trace TEXT");
+      if (words[1] == "pref" && (words.size() != 4 || !parseInteger(words[3], n)))
+        return fail("expect pref KEY VALUE");
+      if ((words[1] == "trace" || words[1] == "no-trace") && words.size() < 3)
+        return fail("expect trace TEXT");
     }
     lines.push_back({number, body, words});
   }

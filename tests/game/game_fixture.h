@@ -17,6 +17,7 @@
 #include "engine/ui.h"
 #include "game/play_manager.h"
 #include "items/drag_script.h"
+#include "items/item_bar.h"
 #include "items/ui_manager.h"
 
 namespace gametest {
@@ -106,19 +107,10 @@ class GameTest : public ::testing::Test {
     return engine::Input::describe(engine_->input().hitTest(engine_->camera().worldToScreen(world)));
   }
 
-  engine::GameObject& slot(int i) {
-    return *engine_->find("Itemlist")->findChild("Item" + std::to_string(i));
-  }
-
+  items::ItemBar itemBar() { return items::ItemBar(*items::ItemBar::findBar(*engine_)); }
+  engine::GameObject& slot(int i) { return itemBar().slot(i); }
   // The bar as the play scripts write it: "pen kami - -".
-  std::string bar() {
-    std::string text;
-    for (int i = 1; i <= 4; ++i) {
-      engine::GameObject& s = slot(i);
-      text += (i > 1 ? " " : "") + (s.activeSelf() ? s.get<items::DragScript>()->myName : std::string("-"));
-    }
-    return text;
-  }
+  std::string bar() { return itemBar().describe(); }
 
   // Drags slot I over the given world points (a few frames each) and releases over the last one.
   void dragSlot(int i, const std::vector<engine::Vec2>& path) {
