@@ -6,9 +6,10 @@ void LoadContext::fail(const std::string& message) const {
   throw EngineError(file + ": " + (where.empty() ? "" : where + ": ") + message);
 }
 
-GameObject& LoadContext::require(const std::string& path) const {
+GameObject& LoadContext::require(const std::string& path) {
   GameObject* obj = resolve ? resolve(path) : nullptr;
   if (!obj) fail("no object at path '" + path + "'");
+  bound.emplace_back(obj, where);
   return *obj;
 }
 

@@ -30,11 +30,13 @@ class LoadContext {
   std::function<GameObject*(const std::string&)> resolve;
   // Work to do once every object of the tree exists (reference fields, button targets).
   std::vector<std::function<void()>> fixups;
+  // Each object a reference resolved to, with the field that refers to it.
+  std::vector<std::pair<const GameObject*, std::string>> bound;
 
   // Throws an EngineError "FILE: WHERE: MESSAGE".
   [[noreturn]] void fail(const std::string& message) const;
-  // Resolves PATH or fails naming it.
-  GameObject& require(const std::string& path) const;
+  // Resolves PATH or fails naming it; the object is remembered in BOUND.
+  GameObject& require(const std::string& path);
 };
 
 void readValue(const nlohmann::json& j, bool& out, LoadContext& ctx);

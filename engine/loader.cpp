@@ -1,5 +1,7 @@
 #include "engine/loader.h"
 
+#include <functional>
+#include <map>
 #include <set>
 
 #include "engine/animation.h"
@@ -141,18 +143,45 @@ void Engine::loadScene(const std::string& path) {
   for (auto& root : buildScene(*this, desc, ctx)) adoptRoot(std::move(root));
 }
 
-void checkAsset(Engine& engine, const std::string& path) {
+// A name must pick one object when a lookup by name (the game's, a play script's) meets it: the
+// first match found may otherwise be a copy, such as a room object shown again in an outcome scene.
+static std::vector<std::string> sharedNames(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                            const LoadContext& ctx,
+                                            const std::set<std::string, std::less<>>& lookedUp) {
+  std::map<std::string, int, std::less<>> count;
+  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+    ++count[o.name()];
+    for (auto& c : o.children()) walk(*c);
+  };
+  for (auto& r : roots) walk(*r);
+  std::vector<std::string> problems;
+  std::set<std::string, std::less<>> reported;
+  auto report = [&](const std::string& name, const std::string& why) {
+    if (count[name] < 2 || !reported.insert(name).second) return;
+    problems.push_back(ctx.file + ": " + std::to_string(count[name]) + " objects are named '" + name + "', " +
+                       why);
+  };
+  for (auto& [obj, where] : ctx.bound) report(obj->name(), "which " + where + " refers to");
+  for (auto& name : lookedUp) report(name, "which the game looks up by name");
+  return problems;
+}
+
+std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
+                                    const std::set<std::string, std::less<>>& lookedUp) {
   const nlohmann::json& desc = engine.assets().json(path);
   LoadContext ctx(engine, engine.assets().findFile(path, {".json"}));
-  if (!desc.is_object()) return;
+  if (!desc.is_object()) return {};
+  std::vector<std::unique_ptr<GameObject>> roots;
   if (desc.contains("objects")) {
-    buildScene(engine, desc, ctx);
+    roots = buildScene(engine, desc, ctx);
   } else if (desc.contains("tracks") || desc.contains("length")) {
     AnimationClip clip;
     readValue(desc, clip, ctx);
   } else if (desc.contains("name") || desc.contains("components") || desc.contains("children")) {
-    buildTemplate(engine, desc, ctx);
+    roots.push_back(buildTemplate(engine, desc, ctx));
+    roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
   }
+  return sharedNames(roots, ctx, lookedUp);
 }
 
 }  // namespace engine

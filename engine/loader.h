@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +23,10 @@ class LoadContext;
 std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx);
 
 // Loads and checks the asset PATH without adding anything to the scene; an EngineError names the
-// first problem. Files that are neither scenes, templates nor clips are skipped.
-void checkAsset(Engine& engine, const std::string& path);
+// first problem that stops loading. Files that are neither scenes, templates nor clips are skipped.
+// Returns one line per name that several objects of a template or scene share although a reference
+// field binds it or it is in LOOKEDUP (names the game finds objects by).
+std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
+                                    const std::set<std::string, std::less<>>& lookedUp = {});
 
 }  // namespace engine

@@ -7,6 +7,8 @@ differ, so edit the layout here and rerun instead of touching the JSON by hand:
     python3 tools/make_hint_panels.py          # rewrite the templates
     python3 tools/make_hint_panels.py --check  # exit 1 if a template differs from what it would write
 
+The files are written in the layout of tools/format_assets.py.
+
 Each piece of help starts hidden behind its unlock button (a rewarded ad). The revealed piece
 ("hinton" / "answeron") is an opaque card laid exactly over that button, so once it shows, the
 button is neither seen nor pressed.
@@ -16,6 +18,8 @@ import argparse
 import json
 import sys
 from pathlib import Path
+
+from format_assets import format_json
 
 ROOT = Path(__file__).resolve().parent.parent
 TEXTS = ROOT / "assets" / "Text" / "hints.json"
@@ -110,7 +114,7 @@ def panel(stage, hint, answer):
 
 def render(stage, texts):
     entry = texts[str(stage)]
-    return json.dumps(panel(stage, entry["hint"], entry["answer"]), ensure_ascii=False, indent=1) + "\n"
+    return format_json(panel(stage, entry["hint"], entry["answer"]))
 
 
 def main():

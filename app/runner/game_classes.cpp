@@ -42,4 +42,13 @@ void registerGameClasses(engine::Registry& r) {
   r.add<sound::soundScript>("soundScript");
 }
 
+const std::set<std::string, std::less<>>& gameLookedUpNames() {
+  // What components find(); the bar's slots, found under Itemlist; the result overlays' instances.
+  static const std::set<std::string, std::less<>> names = {
+      "DialogPanel",       "HintManager",     "Itemlist", "PlayManager", "StageManager", "StageMove",
+      "UIManager",         "Item1",           "Item2",    "Item3",       "Item4",        "GameOver(Clone)",
+      "StageClear(Clone)", "GameClear(Clone)"};
+  return names;
+}
+
 }  // namespace app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/runner/options.h"
@@ -30,5 +31,7 @@ class Game {
 
 // Registers every component class of the game (engine classes are registered by the engine).
 void registerGameClasses(engine::Registry& registry);
+// Returns the object names the game's components find by name; each must name one object.
+const std::set<std::string, std::less<>>& gameLookedUpNames();
 
 }  // namespace app

@@ -47,7 +47,10 @@ int checkAllAssets(const Options& options) {
   int problems = 0;
   for (const std::string& path : engine.assets().allJsonPaths()) {
     try {
-      engine::checkAsset(engine, path);
+      for (const std::string& problem : engine::checkAsset(engine, path, gameLookedUpNames())) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+      }
     } catch (const engine::EngineError& e) {
       std::printf("%s\n", e.what());
       ++problems;

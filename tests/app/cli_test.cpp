@@ -232,6 +232,28 @@ TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
   EXPECT_TRUE(nothingStored());
 }
 
+TEST_F(CommandLineTest, CheckAssetsNamesSharedNamesTheGameBindsOrLooksUp) {
+  // "note" is bound by a field, PlayManager is looked up by the game, "shade" is decoration.
+  scratch.write("assets/Prefabs/Twice.json", R"({"name": "Twice",
+    "components": [{"type": "HintManager", "hinton": "page/note", "answeron": "page/other"}],
+    "children": [
+      {"name": "page", "children": [{"name": "note"}, {"name": "other"}, {"name": "shade"}]},
+      {"name": "copy", "children": [{"name": "note"}, {"name": "shade"}, {"name": "PlayManager"}]},
+      {"name": "PlayManager"}]})");
+  Result r = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  std::string file = scratch / "assets/Prefabs/Twice.json";
+  EXPECT_NE(r.out.find(file + ": 2 objects are named 'note', which /components/0/hinton refers to\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(file + ": 2 objects are named 'PlayManager', which the game looks up by name\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("shade"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2 problems"), std::string::npos) << r.out;
+  EXPECT_TRUE(nothingStored());
+}
+
 // A headless run over a tiny main scene of our own.
 class HeadlessRunTest : public CommandLineTest {
  protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/builtin.h"
 #include "engine/ui.h"
@@ -288,6 +289,68 @@ TEST_F(LoaderTest, CheckAssetSkipsFilesThatAreNotObjects) {
   EXPECT_NO_THROW(engine::checkAsset(engine, "Config/list"));
   EXPECT_EQ(engine.assets().allJsonPaths(), (std::vector<std::string>{"Config/ads", "Config/list"}));
 }
+
+struct SharedNameCase {
+  const char* name;
+  std::string path;  // the asset, without ".json"
+  std::string json;
+  std::set<std::string, std::less<>> lookedUp;
+  std::vector<std::string> problems;  // each after "FILE: "
+};
+
+class SharedNames : public LoaderTest, public ::testing::WithParamInterface<SharedNameCase> {};
+
+TEST_P(SharedNames, AreReportedWhenBoundOrLookedUp) {
+  const SharedNameCase& c = GetParam();
+  assets.write(c.path + ".json", c.json);
+  std::vector<std::string> want;
+  for (auto& p : c.problems) want.push_back(assets / (c.path + ".json: " + p));
+  EXPECT_EQ(engine::checkAsset(engine, c.path, c.lookedUp), want);
+  EXPECT_TRUE(engine.roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, SharedNames,
+    ::testing::Values(
+        SharedNameCase{"FieldBindsACopiedName", "Prefabs/T",
+                       R"({"name": "T", "components": [{"type": "Everything", "pen": "room/hana"}], "children": [
+                         {"name": "room", "children": [{"name": "hana"}]},
+                         {"name": "clear", "children": [{"name": "hana"}]}]})",
+                       {},
+                       {"2 objects are named 'hana', which /components/0/pen refers to"}},
+        SharedNameCase{"ButtonTargetsACopiedName", "Prefabs/T",
+                       R"({"name": "T", "children": [
+                         {"name": "panel", "components": [{"type": "Probe"}]},
+                         {"name": "copy", "children": [{"name": "panel"}]},
+                         {"name": "close", "components": [
+                           {"type": "Button", "onClick": [{"target": "panel", "method": "Ping"}]}]}]})",
+                       {},
+                       {"2 objects are named 'panel', which /children/2/components/0/onClick/0 refers to"}},
+        SharedNameCase{"NameBoundTwiceIsReportedOnce", "Prefabs/T",
+                       R"({"name": "T", "components": [{"type": "Everything", "marks": ["a/x", "b/x"]}], "children": [
+                         {"name": "a", "children": [{"name": "x"}]}, {"name": "b", "children": [{"name": "x"}]},
+                         {"name": "c", "children": [{"name": "x"}]}]})",
+                       {},
+                       {"3 objects are named 'x', which /components/0/marks/0 refers to"}},
+        SharedNameCase{"LookedUpNameOnTwoObjects", "Prefabs/T",
+                       R"({"name": "T", "children": [
+                         {"name": "PlayManager"}, {"name": "copy", "children": [{"name": "PlayManager"}]}]})",
+                       {"PlayManager", "Itemlist"},
+                       {"2 objects are named 'PlayManager', which the game looks up by name"}},
+        SharedNameCase{"RepeatedDecorationIsFine", "Prefabs/T",
+                       R"({"name": "T", "components": [{"type": "Everything", "pen": "room"}], "children": [
+                         {"name": "room", "children": [{"name": "shade"}, {"name": "PlayManager"}]},
+                         {"name": "clear", "children": [{"name": "shade"}]}]})",
+                       {"PlayManager"},
+                       {}},
+        SharedNameCase{"SceneBindsACopiedName", "Scenes/S",
+                       R"({"objects": [
+                         {"name": "Canvas", "components": [{"type": "Everything", "pen": "Canvas/hana"}],
+                          "children": [{"name": "hana"}]},
+                         {"name": "hana"}]})",
+                       {},
+                       {"2 objects are named 'hana', which /objects/0/components/0/pen refers to"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, SceneErrorsNameTheSceneFile) {
   assets.write("Scenes/Main.json",
