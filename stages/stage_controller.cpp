@@ -55,6 +55,14 @@ bool StageController::Swipe(const std::string& dragObj, const std::string& dropO
   return false;
 }
 
+std::vector<std::string> StageController::dropTargetTags() const {
+  std::vector<std::string> tags;
+  for (const DropRule& rule : dropRules_)
+    for (const std::string& tag : rule.tag.list)
+      if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+  return tags;
+}
+
 void StageController::Stageclrar() { stageClearOverlay(); }
 
 void StageController::GAMEOVER() { gameOverOverlay(); }

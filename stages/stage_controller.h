@@ -52,6 +52,9 @@ class StageController : public engine::Component, public SwipeTarget {
   // (the item leaves the bar); false: no rule matched and the item goes back to its slot.
   bool Swipe(const std::string& dragObj, const std::string& dropObj) override;
 
+  // The drop-target tags that the drop rules name, in table order (a rule for any tag names none).
+  std::vector<std::string> dropTargetTags() const;
+
   // Animation event at the end of the clear animation: the stage-clear overlay.
   virtual void Stageclrar();
   // Animation event at the end of a game-over animation: the game-over overlay.
