@@ -67,7 +67,12 @@ const std::array kStages = {
 };
 // clang-format on
 
+// Add a name here when a stage's code looks an object up by it.
+constexpr std::array<const char*, 0> kStageLookedUpNames = {};
+
 }  // namespace
+
+std::span<const char* const> stageLookedUpNames() { return kStageLookedUpNames; }
 
 const StageInfo& tutorial() { return kTutorial; }
 
