@@ -122,6 +122,12 @@ void StageController::setActive(std::initializer_list<engine::GameObject*> objec
   for (engine::GameObject* o : objects) o->setActive(active);
 }
 
+void StageController::showOnce(bool& shown, engine::GameObject* obj) {
+  if (shown) return;
+  shown = true;
+  obj->setActive(true);
+}
+
 void StageController::plainOverlay(const std::string& templatePath) {
   game::openOverlay(*playManager, templatePath, pos);
 }
