@@ -62,7 +62,10 @@ void Stage007::bind(engine::ClassBinder<Stage007>& b) {
       .method("drophusenkuki", &S::drophusenkuki)
       .method("buttonon", [](S& s) { s.restore(s.taku); })
       .method("Tap1tap", &S::Tap1tap)
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim1}, s.anim2); })
+      .method("TAPGameover1",
+              [](S& s) {
+                s.startOutcome({s.taku, s.anim1}, s.anim2);
+              })
       .method("Tapprezent2GameOver", &S::Tapprezent2GameOver);
 }
 

@@ -34,8 +34,8 @@ class Stage006Test : public GameTest {
     wait(stages::Stage006::kStoneSeconds + 0.1);
   }
   bool locked() {
-    return !pm().menubutton->interactable && !pm().hintbutton->interactable && !pm().rightbutton->interactable &&
-           active("itemlistblock");
+    return !pm().menubutton->interactable && !pm().hintbutton->interactable &&
+           !pm().rightbutton->interactable && active("itemlistblock");
   }
   bool unlocked() {
     return pm().menubutton->interactable && pm().hintbutton->interactable && pm().rightbutton->interactable &&

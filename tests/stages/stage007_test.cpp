@@ -60,9 +60,13 @@ TEST_F(Stage007Test, TheBalloonAndTheTinCombineWhicheverComesFirst) {
       {"balloon, tin", {"Tapprezent1", "Tapkukiire"}, {{}, {"husenkukiire"}}, "husenkukiire - - -"},
       {"tin, balloon", {"Tapkukiire", "Tapprezent1"}, {{}, {"husenkukiire"}}, "husenkukiire - - -"},
       // The tied balloon takes the first free slot once both ingredients have left the bar.
-      {"tin, paper, balloon", {"Tapkukiire", "Tapkami", "Tapprezent1"}, {{}, {}, {"husenkukiire"}},
+      {"tin, paper, balloon",
+       {"Tapkukiire", "Tapkami", "Tapprezent1"},
+       {{}, {}, {"husenkukiire"}},
        "husenkukiire kami - -"},
-      {"paper, balloon, tin", {"Tapkami", "Tapprezent1", "Tapkukiire"}, {{}, {}, {"husenkukiire"}},
+      {"paper, balloon, tin",
+       {"Tapkami", "Tapprezent1", "Tapkukiire"},
+       {{}, {}, {"husenkukiire"}},
        "kami husenkukiire - -"},
   };
   for (const Case& c : cases) {
