@@ -6,7 +6,10 @@ namespace stages {
 
 Stage008::Stage008() : StageController(8) {
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim1}, anim3); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim1}, anim3);
+       }),
+       true},
   });
 }
 
@@ -40,27 +43,21 @@ void Stage008::MibuttonTap() { notePressed(&Miset, 1); }
 void Stage008::RebuttonTap() { notePressed(&Reset, 2); }
 void Stage008::FabuttonTap() { notePressed(&Faset, 3); }
 
-// The fourth note closes the keypad and decides at once.
+// Each note lights its lamp; the fourth also closes the keypad and decides at once.
 void Stage008::markOn() {
-  switch (kinkoNo) {
-    case 1: mark1->setActive(true); break;
-    case 2: mark2->setActive(true); break;
-    case 3: mark3->setActive(true); break;
-    case 4: {
-      mark4->setActive(true);
-      bool right = Doset && Miset && Reset && Faset;
-      kinkoNocheck->setActive(false);
-      playManager->buttonOff();
-      setActive({kinko, taku}, false);
-      if (right) {
-        anim5->setActive(true);
-        invoke("takuon", kSafeOpenSeconds);
-      } else {
-        anim4->setActive(true);
-      }
-      break;
-    }
-    default: break;
+  engine::GameObject* marks[] = {mark1, mark2, mark3, mark4};
+  if (kinkoNo < 1 || kinkoNo > 4) return;
+  marks[kinkoNo - 1]->setActive(true);
+  if (kinkoNo < 4) return;
+  bool right = Doset && Miset && Reset && Faset;
+  kinkoNocheck->setActive(false);
+  playManager->buttonOff();
+  setActive({kinko, taku}, false);
+  if (right) {
+    anim5->setActive(true);
+    invoke("takuon", kSafeOpenSeconds);
+  } else {
+    anim4->setActive(true);
   }
 }
 
@@ -85,7 +82,9 @@ void Stage008::bind(engine::ClassBinder<Stage008>& b) {
       .method("FabuttonTap", &S::FabuttonTap)
       .method("markOn", &S::markOn)
       .method("takuon", &S::takuon)
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim1}, s.anim2); });
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku, s.anim1}, s.anim2);
+      });
 }
 
 }  // namespace stages

@@ -11,7 +11,7 @@ class Stage008 : public StageController {
  public:
   Stage008();
 
-  engine::GameObject* pen = nullptr;           // inside the safe, under its closed door
+  engine::GameObject* pen = nullptr;  // inside the safe, under its closed door
   engine::GameObject* kami = nullptr;
   engine::GameObject* kinko = nullptr;         // the closed safe
   engine::GameObject* kinkoNocheck = nullptr;  // the safe's note keypad

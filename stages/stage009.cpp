@@ -6,7 +6,10 @@ namespace stages {
 
 Stage009::Stage009() : StageController(9) {
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim1, anim4}, anim6); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim1, anim4}, anim6);
+       }),
+       true},
       {"bou", "drop1", always, run(&Stage009::dropbou), true},
       {"taiko", "drop1", always, run(&Stage009::droptaiko), true},
       {"tataki", "drop1", always, run(&Stage009::dropGameover2), true},

@@ -12,7 +12,7 @@ class Stage009 : public StageController {
  public:
   Stage009();
 
-  engine::GameObject* pen = nullptr;       // revealed by the small drum's scene
+  engine::GameObject* pen = nullptr;  // revealed by the small drum's scene
   engine::GameObject* kami = nullptr;
   engine::GameObject* taiko = nullptr;     // the small drum
   engine::GameObject* tataki = nullptr;    // the beater, revealed by the stick's scene

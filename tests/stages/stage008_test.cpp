@@ -32,7 +32,14 @@ class Stage008Test : public GameTest {
     for (const char* mark : {"mark1", "mark2", "mark3", "mark4"}) lit += active(mark);
     return lit;
   }
-  bool locked() { return !pm().menubutton->interactable && active("itemlistblock"); }
+  // The hint, menu and sheet buttons and the item bar: all locked, or all usable.
+  bool controls(bool usable) {
+    for (engine::Button* b : {pm().hintbutton, pm().menubutton, pm().leftbutton, pm().rightbutton})
+      if (b->interactable != usable) return false;
+    return active("itemlistblock") != usable;
+  }
+  bool locked() { return controls(false); }
+  bool unlocked() { return controls(true); }
 };
 
 TEST_F(Stage008Test, OnlyDoMiReFaOpensTheSafeAndTheFourthNoteDecides) {
@@ -85,7 +92,7 @@ TEST_F(Stage008Test, ClosingTheKeypadForgetsTheNotesAndTheCount) {
     play(c.before);
     press("TapkinkoOff");
     EXPECT_FALSE(active("kinkoNocheck"));
-    EXPECT_FALSE(locked());
+    EXPECT_TRUE(unlocked());
     EXPECT_EQ(stage().kinkoNo, 0);
     EXPECT_FALSE(stage().Doset || stage().Miset || stage().Reset || stage().Faset);
     press("Tapkinko");
@@ -101,7 +108,6 @@ TEST_F(Stage008Test, TheKeypadCoversTheSafesSheetAndAnswersWhileTheControlsAreLo
   engine::Vec2 safe = engine().find("kinko")->worldRect().center;
   openKeypad();
   EXPECT_TRUE(locked());
-  EXPECT_FALSE(pm().rightbutton->interactable);
   // The keypad is in view on the safe's sheet, and the room behind it takes no taps.
   engine::Vec2 keypad = engine().find("keypadPanel")->worldRect().center;
   EXPECT_LT(std::abs(keypad.x), 1.0f);
@@ -123,7 +129,7 @@ TEST_F(Stage008Test, TheOpenSafeGivesTheControlsBackAfterItsAnimationAndShowsThe
   EXPECT_TRUE(locked());
   EXPECT_FALSE(active("pen"));
   step();
-  EXPECT_FALSE(locked());
+  EXPECT_TRUE(unlocked());
   EXPECT_TRUE(active("taku"));
   EXPECT_TRUE(active("anim5"));  // the open safe stays in the room
   press("Tappen");

@@ -33,7 +33,14 @@ class Stage009Test : public GameTest {
     press("Taptataki");
     press("TapOKbtn");
   }
-  bool locked() { return !pm().menubutton->interactable && active("itemlistblock"); }
+  // The hint, menu and sheet buttons and the item bar: all locked, or all usable.
+  bool controls(bool usable) {
+    for (engine::Button* b : {pm().hintbutton, pm().menubutton, pm().leftbutton, pm().rightbutton})
+      if (b->interactable != usable) return false;
+    return active("itemlistblock") != usable;
+  }
+  bool locked() { return controls(false); }
+  bool unlocked() { return controls(true); }
 };
 
 TEST_F(Stage009Test, TheMaskWakesTheGhostWithTheStickOnlyOnceTheStickOrBeaterCameIntoPlay) {
@@ -46,7 +53,12 @@ TEST_F(Stage009Test, TheMaskWakesTheGhostWithTheStickOnlyOnceTheStickOrBeaterCam
       {"at the start", [] {}, "anim10"},
       {"the stick only held", [this] { give("bou"); }, "anim10"},
       {"the stick given", [this] { giveStick(); }, "anim2"},
-      {"the stick given and the beater taken", [this] { giveStick(); takeBeater(); }, "anim2"},
+      {"the stick given and the beater taken",
+       [this] {
+         giveStick();
+         takeBeater();
+       },
+       "anim2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +66,8 @@ TEST_F(Stage009Test, TheMaskWakesTheGhostWithTheStickOnlyOnceTheStickOrBeaterCam
     c.before();
     onSheet(1);
     press("TAPGameover1");
-    for (const char* anim : {"anim2", "anim10"}) EXPECT_EQ(active(anim), std::string(anim) == c.animation) << anim;
+    for (const char* anim : {"anim2", "anim10"})
+      EXPECT_EQ(active(anim), std::string(anim) == c.animation) << anim;
     for (const char* resting : {"taku", "anim1", "anim4"}) EXPECT_FALSE(active(resting)) << resting;
     EXPECT_TRUE(locked());
     wait(3.5);
@@ -75,12 +88,20 @@ TEST_F(Stage009Test, EachSceneOfTheChainGivesTheControlsBackExactlyOnTimeAndReve
   const Case cases[] = {
       {"the stick on the ghost", [this] { give("bou"); }, [this] { drop("drop1"); }, "anim3",
        stages::Stage009::kStickSeconds, "tataki", false},
-      {"a bare hand on the big drum", [] {}, [this] { onSheet(2); press("TapOBJtaiko"); }, "anim7",
-       stages::Stage009::kBigDrumTapSeconds, nullptr, false},
+      {"a bare hand on the big drum", [] {},
+       [this] {
+         onSheet(2);
+         press("TapOBJtaiko");
+       },
+       "anim7", stages::Stage009::kBigDrumTapSeconds, nullptr, false},
       {"the beater on the big drum", [this] { give("tataki"); }, [this] { drop("drop2"); }, "anim8",
        stages::Stage009::kBeaterOnBigDrumSeconds, "taiko", true},
-      {"the small drum on the ghost", [this] { giveStick(); give("taiko"); }, [this] { drop("drop1"); },
-       "anim5", stages::Stage009::kSmallDrumSeconds, "pen", false},
+      {"the small drum on the ghost",
+       [this] {
+         giveStick();
+         give("taiko");
+       },
+       [this] { drop("drop1"); }, "anim5", stages::Stage009::kSmallDrumSeconds, "pen", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,13 +117,11 @@ TEST_F(Stage009Test, EachSceneOfTheChainGivesTheControlsBackExactlyOnTimeAndReve
     int frames = static_cast<int>(std::lround(c.seconds * 60));
     step(frames - 2);
     EXPECT_TRUE(locked());
-    EXPECT_FALSE(pm().hintbutton->interactable);
     if (c.revealed) {
       EXPECT_FALSE(active(c.revealed));
     }
     step();
-    EXPECT_FALSE(locked());
-    EXPECT_TRUE(pm().hintbutton->interactable);
+    EXPECT_TRUE(unlocked());
     EXPECT_TRUE(active("taku"));
     EXPECT_EQ(active(c.scene), c.sceneStays);
     if (c.revealed) {
@@ -151,7 +170,7 @@ TEST_F(Stage009Test, ItemsWithoutARuleGoBackToTheBar) {
   EXPECT_EQ(bar(), "kami - - -");
   EXPECT_TRUE(active("anim1"));
   EXPECT_TRUE(active("objtaiko"));
-  EXPECT_FALSE(locked());
+  EXPECT_TRUE(unlocked());
 }
 
 }  // namespace
