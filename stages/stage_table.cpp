@@ -13,6 +13,7 @@
 #include "stages/stage007.h"
 #include "stages/stage008.h"
 #include "stages/stage009.h"
+#include "stages/stage024.h"
 #include "stages/stagememo.h"
 #include "stages/tutorial_script.h"
 
@@ -61,7 +62,7 @@ const std::array kStages = {
     StageInfo{21, "Prefabs/0Stage/stage21", "Stage021", "Stage21", "Prefabs/HINT/Hint21", 2, 3, "stage210N", None, nullptr},
     StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, nullptr},
     StageInfo{23, "Prefabs/0Stage/stage23", "Stage023", "Stage23", "Prefabs/HINT/Hint23", 2, 3, "stage23ON", None, nullptr},
-    StageInfo{24, "Prefabs/0Stage/stage24", "Stage024", "Stage24", "Prefabs/HINT/Hint24", 2, 3, "stage24ON", None, nullptr},
+    StageInfo{24, "Prefabs/0Stage/stage24", "Stage024", "Stage24", "Prefabs/HINT/Hint24", 2, 3, "stage24ON", None, &registerStage<Stage024>},
     StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, nullptr},
     StageInfo{26, "Prefabs/0Stage/stage26", "Stage026", "Stage26", "Prefabs/HINT/Hint26", 3, 4, "stage26ON", None, nullptr},
     StageInfo{27, "Prefabs/0Stage/stage27", "Stage027", "Stage27", "Prefabs/HINT/Hint27", 3, 4, "stage27ON", None, nullptr},

@@ -177,6 +177,11 @@ const Outcome kOutcomes[] = {
      "drag tataki drop1", "anim9", "taku anim4", kGameOver, 3.6},
     {9, "the talisman", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn\ndrag tataki drop2\nwait 1.8\npress Taptaiko\npress TapOKbtn\ndrag taiko drop1\nwait 3.2\npress Tappen\npress TapOKbtn\npress Taptana\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
+    {24, "the mirror", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {24, "the right coconut", "press TAProkka\npress TAPpatinko\npress TapOKbtn", "drag patinko point1", "anim3",
+     "taku anim1 yasinomiL yasinomiR", kGameOver, 3.4},
+    {24, "the talisman", "press TAProkka\npress TAPpatinko\npress TapOKbtn\ndrag patinko point2\nwait 2.5\npress penGET\npress TapOKbtn\npress TAPe\nwait 1.6\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku anim1", kStageClear, 3.0},
 };
 // clang-format on
 
