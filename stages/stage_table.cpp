@@ -63,7 +63,7 @@ const std::array kStages = {
     StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, nullptr},
     StageInfo{23, "Prefabs/0Stage/stage23", "Stage023", "Stage23", "Prefabs/HINT/Hint23", 2, 3, "stage23ON", None, nullptr},
     StageInfo{24, "Prefabs/0Stage/stage24", "Stage024", "Stage24", "Prefabs/HINT/Hint24", 2, 3, "stage24ON", None, &registerStage<Stage024>},
-    StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, nullptr},
+    StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, &registerStage<Stage025>},
     StageInfo{26, "Prefabs/0Stage/stage26", "Stage026", "Stage26", "Prefabs/HINT/Hint26", 3, 4, "stage26ON", None, nullptr},
     StageInfo{27, "Prefabs/0Stage/stage27", "Stage027", "Stage27", "Prefabs/HINT/Hint27", 3, 4, "stage27ON", None, nullptr},
     StageInfo{28, "Prefabs/0Stage/stage28", "Stage028", "Stage28", "Prefabs/HINT/Hint28", 2, 4, "stage28ON", None, nullptr},

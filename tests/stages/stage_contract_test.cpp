@@ -182,6 +182,10 @@ const Outcome kOutcomes[] = {
      "taku anim1 yasinomiL yasinomiR", kGameOver, 3.4},
     {24, "the talisman", "press TAProkka\npress TAPpatinko\npress TapOKbtn\ndrag patinko point2\nwait 2.5\npress penGET\npress TapOKbtn\npress TAPe\nwait 1.6\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim6", "taku anim1", kStageClear, 3.0},
+    {25, "the cuckoo clock", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {25, "the lamp", "", "press TAPGameover2", "anim3", "taku anim1 NOkabin NOisi", kGameOver, 3.5},
+    {25, "the talisman", "press TAPtorofi\npress TapOKbtn\npress TAPisi\npress TapOKbtn\npress TAPkabin\npress TapOKbtn\ndrag torofi point2\ndrag isi point4\ndrag kabin point5\nwait 1.8\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim5", "taku anim1", kStageClear, 3.0},
 };
 // clang-format on
 
