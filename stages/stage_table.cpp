@@ -14,6 +14,7 @@
 #include "stages/stage008.h"
 #include "stages/stage009.h"
 #include "stages/stage024.h"
+#include "stages/stage025.h"
 #include "stages/stagememo.h"
 #include "stages/tutorial_script.h"
 
