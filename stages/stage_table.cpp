@@ -9,6 +9,8 @@
 #include "stages/stage003.h"
 #include "stages/stage004.h"
 #include "stages/stage005.h"
+#include "stages/stage006.h"
+#include "stages/stage007.h"
 #include "stages/stage014.h"
 #include "stages/stage015.h"
 #include "stages/stagememo.h"
@@ -41,8 +43,8 @@ const std::array kStages = {
     StageInfo{3, "Prefabs/0Stage/stage3", "Stage003", "Stage3", "Prefabs/HINT/Hint3", 1, 0, "stage3ON", Own, &registerStage<Stage003>},
     StageInfo{4, "Prefabs/0Stage/stage4", "Stage004", "Stage4", "Prefabs/HINT/Hint4", 2, 0, "stage4ON", Own, &registerStage<Stage004>},
     StageInfo{5, "Prefabs/0Stage/stage5", "Stage005", "Stage5", "Prefabs/HINT/Hint5", 2, 0, "stage5ON", Own, &registerStage<Stage005>},
-    StageInfo{6, "Prefabs/0Stage/stage6", "Stage006", "Stage6", "Prefabs/HINT/Hint6", 3, 0, "stage6ON", Own, nullptr},
-    StageInfo{7, "Prefabs/0Stage/stage7", "Stage007", "Stage7", "Prefabs/HINT/Hint7", 2, 1, "stage7ON", Own, nullptr},
+    StageInfo{6, "Prefabs/0Stage/stage6", "Stage006", "Stage6", "Prefabs/HINT/Hint6", 3, 0, "stage6ON", Own, &registerStage<Stage006>},
+    StageInfo{7, "Prefabs/0Stage/stage7", "Stage007", "Stage7", "Prefabs/HINT/Hint7", 2, 1, "stage7ON", Own, &registerStage<Stage007>},
     StageInfo{8, "Prefabs/0Stage/stage8", "Stage008", "Stage8", "Prefabs/HINT/Hint8", 2, 1, "stage8ON", Own, nullptr},
     StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, nullptr},
     StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, nullptr},
@@ -69,7 +71,12 @@ const std::array kStages = {
 };
 // clang-format on
 
+// Add a name here when a stage's code looks an object up by it.
+constexpr std::array<const char*, 0> kStageLookedUpNames = {};
+
 }  // namespace
+
+std::span<const char* const> stageLookedUpNames() { return kStageLookedUpNames; }
 
 const StageInfo& tutorial() { return kTutorial; }
 
