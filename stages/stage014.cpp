@@ -8,7 +8,10 @@ namespace stages {
 Stage014::Stage014() : StageController(14) {
   const Names fruits{"ringo", "nasi", "banana2"};
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim4}, anim5); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim4}, anim5);
+       }),
+       true},
       {fruits, "drop2", always, [this] { offer(droppedItem()); }, true},
       {fruits, "drop3", always, run(&Stage014::TAPGameover1), true},
   });

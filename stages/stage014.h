@@ -19,24 +19,24 @@ class Stage014 : public StageController {
   engine::GameObject* ITEMpen = nullptr;
   engine::GameObject* ITEMkami = nullptr;
   engine::GameObject* ITEMringo = nullptr;
-  engine::GameObject* ITEMnasi = nullptr;     // the pear in Hana's hands
-  engine::GameObject* ringo = nullptr;        // the fruits as offered on the tray
+  engine::GameObject* ITEMnasi = nullptr;  // the pear in Hana's hands
+  engine::GameObject* ringo = nullptr;     // the fruits as offered on the tray
   engine::GameObject* nasi = nullptr;
   engine::GameObject* banana = nullptr;
-  engine::SpriteDisplay* hana1 = nullptr;     // Hana holding the pear
-  engine::SpriteDisplay* natu1 = nullptr;     // Natsu holding the bananas
-  const engine::Sprite* hana2 = nullptr;      // Hana with empty hands, pointing at the altar
-  const engine::Sprite* natu2 = nullptr;      // Natsu without the bananas
-  engine::GameObject* opentana = nullptr;     // the open kitchen shelf
-  engine::GameObject* taku = nullptr;         // resting layer
-  engine::GameObject* hana = nullptr;         // Hana by the altar
-  engine::GameObject* anim1 = nullptr;        // resting: the ghost's shadow behind the altar doors
-  engine::GameObject* anim4 = nullptr;        // the ghost comes out to eat, then stays as the resting scene
-  engine::GameObject* anim2 = nullptr;        // the basket bites: game over
-  engine::GameObject* anim3 = nullptr;        // the ghost takes Hana: game over
-  engine::GameObject* anim5 = nullptr;        // the ghost is sealed: clear
-  bool banaON = false;                        // Natsu has given her bananas
-  int hurutuSET = 0;                          // fruits on the tray; 4 once the ghost has come out
+  engine::SpriteDisplay* hana1 = nullptr;  // Hana holding the pear
+  engine::SpriteDisplay* natu1 = nullptr;  // Natsu holding the bananas
+  const engine::Sprite* hana2 = nullptr;   // Hana with empty hands, pointing at the altar
+  const engine::Sprite* natu2 = nullptr;   // Natsu without the bananas
+  engine::GameObject* opentana = nullptr;  // the open kitchen shelf
+  engine::GameObject* taku = nullptr;      // resting layer
+  engine::GameObject* hana = nullptr;      // Hana by the altar
+  engine::GameObject* anim1 = nullptr;     // resting: the ghost's faint shape inside the altar
+  engine::GameObject* anim4 = nullptr;     // the ghost comes out to eat, then stays as the resting scene
+  engine::GameObject* anim2 = nullptr;     // the basket bites: game over
+  engine::GameObject* anim3 = nullptr;     // the ghost takes Hana: game over
+  engine::GameObject* anim5 = nullptr;     // the ghost is sealed: clear
+  bool banaON = false;                     // Natsu has given her bananas
+  int hurutuSET = 0;                       // fruits on the tray; 4 once the ghost has come out
 
   void TAPnasi();
   void TAPbanana();

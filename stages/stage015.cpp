@@ -4,7 +4,10 @@ namespace stages {
 
 Stage015::Stage015() : StageController(15) {
   dropRules({
-      {"ohuda", "drop2", always, placeTalisman([this] { startOutcome({taku, anim4}, anim5); }), true},
+      {"ohuda", "drop2", always, placeTalisman([this] {
+         startOutcome({taku, anim4}, anim5);
+       }),
+       true},
       {"danberu2", "drop1", always, run(&Stage015::Dropdanberu), true},
   });
   // Both dumbbells are the item "danberu1": taking "danberu1" out of the bar empties both slots, and
@@ -44,7 +47,9 @@ void Stage015::bind(engine::ClassBinder<Stage015>& b) {
               [](S& s) { s.pickup(s.Danberu2, Removal::Destroy, &s.danberu2, "danberu1", Remember::Yes); })
       .method("TAPlokka", [](S& s) { s.lokkaopen->setActive(true); })
       .method("TAPkodana", [](S& s) { s.kodanaopen->setActive(false); })
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim1}, s.anim3); });
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku, s.anim1}, s.anim3);
+      });
 }
 
 }  // namespace stages

@@ -11,7 +11,7 @@ class Stage015 : public StageController {
  public:
   Stage015();
 
-  engine::GameObject* pen = nullptr;         // the pen bolting the chest's hasp
+  engine::GameObject* pen = nullptr;  // the pen bolting the chest's hasp
   engine::GameObject* kami = nullptr;
   engine::GameObject* Moppu = nullptr;
   engine::GameObject* Danberu1 = nullptr;
@@ -20,14 +20,14 @@ class Stage015 : public StageController {
   engine::GameObject* kodanaopen = nullptr;  // the storage cupboard's doors, hidden by their tap
   engine::GameObject* taku = nullptr;        // resting layer
   engine::GameObject* anim1 = nullptr;       // resting: the chest's lid rattles
-  engine::GameObject* anim4 = nullptr;       // the barbell slams the lid shut, then stays as the resting scene
-  engine::GameObject* anim2 = nullptr;       // the pen pulled too early: game over
-  engine::GameObject* anim3 = nullptr;       // the mirror: game over
-  engine::GameObject* anim5 = nullptr;       // the ghost is sealed: clear
-  bool danberu1 = false;                     // the first dumbbell is in the bar and not yet combined
-  bool danberu2 = false;                     // the second dumbbell (the same item) likewise
-  bool moppu = false;                        // the mop is in the bar and not yet combined
-  bool danberuSET = false;                   // the barbell holds the lid down
+  engine::GameObject* anim4 = nullptr;  // the barbell slams the lid shut, then stays as the resting scene
+  engine::GameObject* anim2 = nullptr;  // the pen pulled too early: game over
+  engine::GameObject* anim3 = nullptr;  // the mirror: game over
+  engine::GameObject* anim5 = nullptr;  // the ghost is sealed: clear
+  bool danberu1 = false;                // the first dumbbell is in the bar and not yet combined
+  bool danberu2 = false;                // the second dumbbell (the same item) likewise
+  bool moppu = false;                   // the mop is in the bar and not yet combined
+  bool danberuSET = false;              // the barbell holds the lid down
 
   void Tappen();
   void Dropdanberu();

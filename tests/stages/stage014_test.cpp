@@ -90,12 +90,12 @@ TEST_F(Stage014Test, EachDropOnTheTrayOrTheBasket) {
     const char* shows;  // what the drop shows: a fruit on the tray, the basket's bite, or nothing
   };
   const Case cases[] = {
-      {"ringo", "drop2", true, "ringo"},     {"nasi", "drop2", true, "nasi"},
-      {"banana2", "drop2", true, "banana"},  {"ringo", "drop3", true, "anim2"},
-      {"nasi", "drop3", true, "anim2"},      {"banana2", "drop3", true, "anim2"},
-      {"ohuda", "drop2", false, nullptr},    {"ohuda", "drop3", false, nullptr},
-      {"pen", "drop2", false, nullptr},      {"kami", "drop3", false, nullptr},
-      {"banana", "drop2", false, nullptr},   {"ringo", "drop1", false, nullptr},
+      {"ringo", "drop2", true, "ringo"},    {"nasi", "drop2", true, "nasi"},
+      {"banana2", "drop2", true, "banana"}, {"ringo", "drop3", true, "anim2"},
+      {"nasi", "drop3", true, "anim2"},     {"banana2", "drop3", true, "anim2"},
+      {"ohuda", "drop2", false, nullptr},   {"ohuda", "drop3", false, nullptr},
+      {"pen", "drop2", false, nullptr},     {"kami", "drop3", false, nullptr},
+      {"banana", "drop2", false, nullptr},  {"ringo", "drop1", false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " on " + c.tag);

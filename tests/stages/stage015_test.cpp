@@ -42,14 +42,30 @@ TEST_F(Stage015Test, TheBarbellTakesBothDumbbellsAndTheMopOnceAllThreeAreIn) {
     bool made;
   };
   const Case cases[] = {
-      {"dumbbell, dumbbell, mop", {"TapDanberu1", "TapDanberu2", "TapMoppu"}, "danberu1 danberu1 - -",
-       "danberu2 - - -", true},
-      {"mop, dumbbell, paper, dumbbell", {"TapMoppu", "TapDanberu2", "Tapkami", "TapDanberu1"},
-       "moppu danberu1 kami -", "danberu2 - kami -", true},
-      {"dumbbell, mop, dumbbell", {"TapDanberu2", "TapMoppu", "TapDanberu1"}, "danberu1 moppu - -",
-       "danberu2 - - -", true},
-      {"one dumbbell and the mop", {"TapDanberu1", "TapMoppu"}, "danberu1 - - -", "danberu1 moppu - -", false},
-      {"both dumbbells, no mop", {"TapDanberu1", "TapDanberu2"}, "danberu1 - - -", "danberu1 danberu1 - -",
+      {"dumbbell, dumbbell, mop",
+       {"TapDanberu1", "TapDanberu2", "TapMoppu"},
+       "danberu1 danberu1 - -",
+       "danberu2 - - -",
+       true},
+      {"mop, dumbbell, paper, dumbbell",
+       {"TapMoppu", "TapDanberu2", "Tapkami", "TapDanberu1"},
+       "moppu danberu1 kami -",
+       "danberu2 - kami -",
+       true},
+      {"dumbbell, mop, dumbbell",
+       {"TapDanberu2", "TapMoppu", "TapDanberu1"},
+       "danberu1 moppu - -",
+       "danberu2 - - -",
+       true},
+      {"one dumbbell and the mop",
+       {"TapDanberu1", "TapMoppu"},
+       "danberu1 - - -",
+       "danberu1 moppu - -",
+       false},
+      {"both dumbbells, no mop",
+       {"TapDanberu1", "TapDanberu2"},
+       "danberu1 - - -",
+       "danberu1 danberu1 - -",
        false},
   };
   for (const Case& c : cases) {
@@ -111,8 +127,8 @@ TEST_F(Stage015Test, EachItemOnEachTarget) {
     const char* animation;
   };
   const Case cases[] = {
-      {"danberu2", "drop1", true, "anim4"}, {"ohuda", "drop2", true, "anim5"},
-      {"ohuda", "drop1", false, nullptr},   {"danberu2", "drop2", false, nullptr},
+      {"danberu2", "drop1", true, "anim4"},  {"ohuda", "drop2", true, "anim5"},
+      {"ohuda", "drop1", false, nullptr},    {"danberu2", "drop2", false, nullptr},
       {"danberu1", "drop1", false, nullptr}, {"moppu", "drop1", false, nullptr},
       {"kami", "drop2", false, nullptr},
   };
