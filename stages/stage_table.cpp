@@ -11,6 +11,8 @@
 #include "stages/stage005.h"
 #include "stages/stage006.h"
 #include "stages/stage007.h"
+#include "stages/stage008.h"
+#include "stages/stage009.h"
 #include "stages/stage014.h"
 #include "stages/stage015.h"
 #include "stages/stagememo.h"
@@ -45,8 +47,8 @@ const std::array kStages = {
     StageInfo{5, "Prefabs/0Stage/stage5", "Stage005", "Stage5", "Prefabs/HINT/Hint5", 2, 0, "stage5ON", Own, &registerStage<Stage005>},
     StageInfo{6, "Prefabs/0Stage/stage6", "Stage006", "Stage6", "Prefabs/HINT/Hint6", 3, 0, "stage6ON", Own, &registerStage<Stage006>},
     StageInfo{7, "Prefabs/0Stage/stage7", "Stage007", "Stage7", "Prefabs/HINT/Hint7", 2, 1, "stage7ON", Own, &registerStage<Stage007>},
-    StageInfo{8, "Prefabs/0Stage/stage8", "Stage008", "Stage8", "Prefabs/HINT/Hint8", 2, 1, "stage8ON", Own, nullptr},
-    StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, nullptr},
+    StageInfo{8, "Prefabs/0Stage/stage8", "Stage008", "Stage8", "Prefabs/HINT/Hint8", 2, 1, "stage8ON", Own, &registerStage<Stage008>},
+    StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, &registerStage<Stage009>},
     StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, nullptr},
     StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, nullptr},
     StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, nullptr},

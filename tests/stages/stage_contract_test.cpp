@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageContract, ::testing::ValuesIn(stagesToChec
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 // One outcome of a stage: the moves that lead up to it and the trigger (play-script lines), the
-// animation object it shows, what it hides, the overlay it ends in and when that is open at the
-// latest (it must not open more than 0.3 s earlier).
+// animation object it shows, what it hides (shown until the trigger, as at the start after a retry),
+// the overlay it ends in and when that is open at the latest (it must not open 0.3 s earlier).
 struct Outcome {
   int stage;
   const char* name;
@@ -156,6 +157,26 @@ const Outcome kOutcomes[] = {
      "taku anim1 hana", kGameOver, 3.8},
     {5, "the hatted talisman", "press Taptanahuta\npress Tapnhat\npress TapOKbtn\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohudahat drop1", "anim4", "taku anim1", kStageClear, 3.1},
+    {6, "the lid", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {6, "the paper on the barrel", "press Tapgomi\npress Tapkami\npress TapOKbtn", "drag kami drop1", "anim3",
+     "taku anim1", kGameOver, 3.5},
+    {6, "the talisman", "press Tapisi\npress TapOKbtn\ndrag isi drop1\nwait 2.6\npress Tapgomi\npress Tapkami\npress TapOKbtn\npress Taplokka\npress Tappen\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku anim6", kStageClear, 3.0},
+    {7, "the cake", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {7, "the talisman", "press Tapprezent1\npress TapOKbtn\npress Tapkukiire\npress TapOKbtn\nframes 1\npress TapOKbtn\ndrag husenkukiire drop2\nwait 3\npress Tap1tap\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku anim3", kStageClear, 3.0},
+    {8, "the gramophone", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {8, "a wrong tune", "press Tapkinko\npress MibuttonTap\npress MibuttonTap\npress RebuttonTap", "press FabuttonTap",
+     "anim4", "taku kinko", kGameOver, 3.6},
+    {8, "the talisman", "press Tapkinko\npress DobuttonTap\npress MibuttonTap\npress RebuttonTap\npress FabuttonTap\nwait 2.3\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim3", "taku anim1", kStageClear, 3.0},
+    {9, "the mask before the stick", "", "press TAPGameover1", "anim10", "taku anim1", kGameOver, 3.4},
+    {9, "the mask after the stick", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3", "press TAPGameover1",
+     "anim2", "taku anim4", kGameOver, 3.4},
+    {9, "the beater to the ghost", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn",
+     "drag tataki drop1", "anim9", "taku anim4", kGameOver, 3.6},
+    {9, "the talisman", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn\ndrag tataki drop2\nwait 1.8\npress Taptaiko\npress TapOKbtn\ndrag taiko drop1\nwait 3.2\npress Tappen\npress TapOKbtn\npress Taptana\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
 };
 // clang-format on
 
@@ -168,18 +189,23 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   const bool cleared = std::string(o.overlay) == kStageClear;
   const std::string name = stages::stageInfo(o.stage).progressionName;
   bootIntoStage(o.stage);
+  std::vector<std::string> hiddenNames;
+  std::map<std::string, bool> atStart;
+  std::istringstream hidden(o.hidden);
+  for (std::string h; hidden >> h;) {
+    hiddenNames.push_back(h);
+    atStart[h] = active(h);
+  }
   play(o.moves);
   ASSERT_FALSE(active(o.animation));
+  for (const std::string& h : hiddenNames) EXPECT_TRUE(active(h)) << h << " is shown until the outcome";
   std::istringstream trigger(o.trigger);
   std::string verb, item;
   trigger >> verb >> item;
   play(o.trigger);
 
   EXPECT_TRUE(active(o.animation));
-  std::istringstream hidden(o.hidden);
-  for (std::string h; hidden >> h;) {
-    EXPECT_FALSE(active(h)) << h;
-  }
+  for (const std::string& h : hiddenNames) EXPECT_FALSE(active(h)) << h;
   if (verb == "drag") {
     EXPECT_EQ(itemBar().slotHolding(item), 0) << "the dropped item is used up";
   }
@@ -207,10 +233,7 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   step();
   EXPECT_TRUE(pm().menubutton->interactable);
   EXPECT_FALSE(active(o.animation));
-  std::istringstream shownAgain(o.hidden);
-  for (std::string h; shownAgain >> h;) {
-    EXPECT_TRUE(active(h)) << h;
-  }
+  for (const std::string& h : hiddenNames) EXPECT_EQ(active(h), atStart[h]) << h << " as at the start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageOutcome, ::testing::ValuesIn(kOutcomes), [](const auto& info) {
