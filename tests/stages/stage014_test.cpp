@@ -80,6 +80,11 @@ TEST_F(Stage014Test, TheEntranceWaitsForTheFrameAfterTheThirdFruit) {
   step();
   EXPECT_EQ(stage().hurutuSET, 4);
   EXPECT_TRUE(active("anim4"));
+  // While the ghost comes out, the pen on the desk takes no tap: its dialog would hand control back.
+  EXPECT_EQ(hitAt(engine().find("ITEMpen")->worldRect().center).rfind("InputBlocker", 0), 0u);
+  wait(2.5);
+  EXPECT_EQ(hitAt(engine().find("ITEMpen")->worldRect().center),
+            "Button on " + engine().find("ITEMpen")->path());
 }
 
 TEST_F(Stage014Test, EachDropOnTheTrayOrTheBasket) {
