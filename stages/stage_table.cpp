@@ -13,6 +13,8 @@
 #include "stages/stage007.h"
 #include "stages/stage008.h"
 #include "stages/stage009.h"
+#include "stages/stage014.h"
+#include "stages/stage015.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
 #include "stages/stagememo.h"
@@ -53,8 +55,8 @@ const std::array kStages = {
     StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, nullptr},
     StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, nullptr},
     StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, nullptr},
-    StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, nullptr},
-    StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, nullptr},
+    StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, &registerStage<Stage014>},
+    StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, &registerStage<Stage015>},
     StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, nullptr},
     StageInfo{17, "Prefabs/0Stage/stage17", "Stage017", "Stage17", "Prefabs/HINT/Hint17", 2, 2, "stage17ON", Own, nullptr},
     StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, nullptr},
