@@ -15,32 +15,32 @@ class Stage012 : public StageController {
  public:
   Stage012();
 
-  engine::GameObject* redblock = nullptr;    // the three blocks to pick up
+  engine::GameObject* redblock = nullptr;  // the three blocks to pick up
   engine::GameObject* greenblock = nullptr;
   engine::GameObject* blueblock = nullptr;
-  engine::GameObject* OBJred = nullptr;      // the blocks as placed on the building mat
+  engine::GameObject* OBJred = nullptr;  // the blocks as placed on the building mat
   engine::GameObject* OBJgreen = nullptr;
   engine::GameObject* OBJblue = nullptr;
-  engine::GameObject* OBJgreen2 = nullptr;   // the ramp lying on the mat, placed before the red cube
-  engine::GameObject* OBJjim = nullptr;      // the slide's ladder and rail, once it is complete
-  engine::GameObject* TapPoint1 = nullptr;   // the toy chest's tap area, gone once the ghost is out
-  engine::GameObject* tanahuta = nullptr;    // the toy shelf with its curtain open
-  engine::Animator* tyuui = nullptr;         // the "hands full" sign
-  engine::GameObject* taku = nullptr;        // resting layer
-  engine::GameObject* hana = nullptr;        // the girl who wants a slide
-  engine::GameObject* ritu = nullptr;        // the toy chest the ghost hides in
-  engine::GameObject* anim1 = nullptr;       // resting: the ghost peeks out of the chest
-  engine::GameObject* anim3 = nullptr;       // the ghost comes out to slide, then keeps playing
-  engine::GameObject* anim2 = nullptr;       // the chest bursts open: game over
-  engine::GameObject* anim4 = nullptr;       // the playing ghost is sealed: clear
-  engine::GameObject* anim5 = nullptr;       // the brush cup topples: game over
-  bool penget = false;                       // the pen was taken once; never cleared
-  bool kamiget = false;                      // the paper was taken once; never cleared
-  int nowitemNo = 0;                         // items held
+  engine::GameObject* OBJgreen2 = nullptr;  // the ramp lying on the mat, placed before the red cube
+  engine::GameObject* OBJjim = nullptr;     // the pennant on top, once the slide is complete
+  engine::GameObject* TapPoint1 = nullptr;  // the toy chest's tap area, gone once the ghost is out
+  engine::GameObject* tanahuta = nullptr;   // the toy shelf with its curtain open
+  engine::Animator* tyuui = nullptr;        // the "hands full" sign
+  engine::GameObject* taku = nullptr;       // resting layer
+  engine::GameObject* hana = nullptr;       // the girl who wants a slide
+  engine::GameObject* ritu = nullptr;       // the toy chest the ghost hides in
+  engine::GameObject* anim1 = nullptr;      // resting: the ghost peeks out of the chest
+  engine::GameObject* anim3 = nullptr;      // the ghost comes out to slide, then keeps playing
+  engine::GameObject* anim2 = nullptr;      // the chest bursts open: game over
+  engine::GameObject* anim4 = nullptr;      // the playing ghost is sealed: clear
+  engine::GameObject* anim5 = nullptr;      // the brush cup topples: game over
+  bool penget = false;                      // the pen was taken once; never cleared
+  bool kamiget = false;                     // the paper was taken once; never cleared
+  int nowitemNo = 0;                        // items held
   bool redblockon = false;
   bool greenblockon = false;
   bool blueblockon = false;
-  bool greenblock2on = false;                // the ramp went down before the cube
+  bool greenblock2on = false;  // the ramp went down before the cube
 
   void Tappen();
   void Tapkami();

@@ -49,7 +49,9 @@ void Stage013::bind(engine::ClassBinder<Stage013>& b) {
       .method("Tapgabyotori",
               [](S& s) { s.pickup(s.gabyotori, Removal::Destroy, nullptr, "gabyotori", Remember::Yes); })
       .method("takuOn", [](S& s) { s.restore(s.taku); })
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.ritu, s.anim1}, s.anim5); });
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku, s.ritu, s.anim1}, s.anim5);
+      });
 }
 
 }  // namespace stages

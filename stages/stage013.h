@@ -11,7 +11,7 @@ class Stage013 : public StageController {
  public:
   Stage013();
 
-  engine::GameObject* kami = nullptr;       // under the floorboards: shown by the crowbar scene
+  engine::GameObject* kami = nullptr;  // under the floorboards: shown by the crowbar scene
   engine::GameObject* hanma = nullptr;
   engine::GameObject* baru = nullptr;       // the crowbar behind the poster: shown by its removal
   engine::GameObject* gabyotori = nullptr;  // the pushpin remover

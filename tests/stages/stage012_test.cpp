@@ -52,19 +52,44 @@ TEST_F(Stage012Test, AFullHandOnlyShowsTheCautionSign) {
     int heldAfter;
   };
   const Case cases[] = {
-      {"four held: the pen spot", {"Tapred", "Tapblue", "Tapgreen", "Tapkami"}, -1, "Tappen", true,
-       "redblock blueblock greenblock kami", 4},
-      {"four held: the paper spot", {"Tapred", "Tapblue", "Tapgreen", "Tappen"}, -1, "Tapkami", true,
-       "redblock blueblock greenblock pen", 4},
+      {"four held: the pen spot",
+       {"Tapred", "Tapblue", "Tapgreen", "Tapkami"},
+       -1,
+       "Tappen",
+       true,
+       "redblock blueblock greenblock kami",
+       4},
+      {"four held: the paper spot",
+       {"Tapred", "Tapblue", "Tapgreen", "Tappen"},
+       -1,
+       "Tapkami",
+       true,
+       "redblock blueblock greenblock pen",
+       4},
       // Pen and paper become one talisman, so no room runs out of hands with a block still in it;
       // the rule for blocks is the same one.
       {"four held: a block", {}, 4, "Tapred", true, "- - - -", 4},
-      {"the paper spot once it is taken", {"Tappen", "Tapkami", "Tapred", "Tapblue", "Tapgreen"}, -1, "Tapkami",
-       false, "ohuda redblock blueblock greenblock", 4},
-      {"a placed block frees a hand", {"Tapred", "Tapblue", "Tapgreen", "Tapkami", "drop:redblock"}, -1,
-       "Tappen", false, "ohuda blueblock greenblock -", 3},
-      {"three held: the pen is taken", {"Tapred", "Tapblue", "Tapkami"}, -1, "Tappen", false,
-       "redblock blueblock ohuda -", 3},
+      {"the paper spot once it is taken",
+       {"Tappen", "Tapkami", "Tapred", "Tapblue", "Tapgreen"},
+       -1,
+       "Tapkami",
+       false,
+       "ohuda redblock blueblock greenblock",
+       4},
+      {"a placed block frees a hand",
+       {"Tapred", "Tapblue", "Tapgreen", "Tapkami", "drop:redblock"},
+       -1,
+       "Tappen",
+       false,
+       "ohuda blueblock greenblock -",
+       3},
+      {"three held: the pen is taken",
+       {"Tapred", "Tapblue", "Tapkami"},
+       -1,
+       "Tappen",
+       false,
+       "redblock blueblock ohuda -",
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,11 +202,16 @@ TEST_F(Stage012Test, WhatTheToyChestAndTheOtherPlacesDoWithADrop) {
     const char* outcome;  // the animation it starts, or "" for none
   };
   const Case cases[] = {
-      {"ohuda", "drop3", true, "anim2"},      {"redblock", "drop3", true, "anim2"},
-      {"greenblock", "drop3", true, "anim2"}, {"blueblock", "drop3", true, "anim2"},
-      {"pen", "drop3", false, ""},            {"kami", "drop3", false, ""},
-      {"ohuda", "drop2", false, ""},          {"redblock", "drop1", false, ""},
-      {"pen", "drop2", false, ""},            {"hanma", "drop3", false, ""},
+      {"ohuda", "drop3", true, "anim2"},
+      {"redblock", "drop3", true, "anim2"},
+      {"greenblock", "drop3", true, "anim2"},
+      {"blueblock", "drop3", true, "anim2"},
+      {"pen", "drop3", false, ""},
+      {"kami", "drop3", false, ""},
+      {"ohuda", "drop2", false, ""},
+      {"redblock", "drop1", false, ""},
+      {"pen", "drop2", false, ""},
+      {"hanma", "drop3", false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " on " + c.tag);

@@ -72,12 +72,12 @@ TEST_F(Stage013Test, OnlyTheTalismanOnTheGhostAndTheToolsOnTheirPlacesAreUsed) {
     const char* scene;  // "" for none
   };
   const Case cases[] = {
-      {"ohuda", "drop3", true, "anim6"},    {"gabyotori", "drop1", true, "anim3"},
-      {"hanma", "drop2", true, "anim2"},    {"baru", "drop2", true, "anim4"},
-      {"ohuda", "drop1", false, ""},        {"ohuda", "drop2", false, ""},
-      {"hanma", "drop1", false, ""},        {"hanma", "drop3", false, ""},
-      {"baru", "drop1", false, ""},         {"gabyotori", "drop2", false, ""},
-      {"pen", "drop3", false, ""},          {"kami", "drop3", false, ""},
+      {"ohuda", "drop3", true, "anim6"}, {"gabyotori", "drop1", true, "anim3"},
+      {"hanma", "drop2", true, "anim2"}, {"baru", "drop2", true, "anim4"},
+      {"ohuda", "drop1", false, ""},     {"ohuda", "drop2", false, ""},
+      {"hanma", "drop1", false, ""},     {"hanma", "drop3", false, ""},
+      {"baru", "drop1", false, ""},      {"gabyotori", "drop2", false, ""},
+      {"pen", "drop3", false, ""},       {"kami", "drop3", false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " on " + c.tag);
