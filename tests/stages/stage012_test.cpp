@@ -51,46 +51,23 @@ TEST_F(Stage012Test, AFullHandOnlyShowsTheCautionSign) {
     const char* bar;  // after the tap's dialogs are closed
     int heldAfter;
   };
+  // clang-format off
   const Case cases[] = {
-      {"four held: the pen spot",
-       {"Tapred", "Tapblue", "Tapgreen", "Tapkami"},
-       -1,
-       "Tappen",
-       true,
-       "redblock blueblock greenblock kami",
-       4},
-      {"four held: the paper spot",
-       {"Tapred", "Tapblue", "Tapgreen", "Tappen"},
-       -1,
-       "Tapkami",
-       true,
-       "redblock blueblock greenblock pen",
-       4},
+      {"four held: the pen spot", {"Tapred", "Tapblue", "Tapgreen", "Tapkami"}, -1, "Tappen", true,
+       "redblock blueblock greenblock kami", 4},
+      {"four held: the paper spot", {"Tapred", "Tapblue", "Tapgreen", "Tappen"}, -1, "Tapkami", true,
+       "redblock blueblock greenblock pen", 4},
       // Pen and paper become one talisman, so no room runs out of hands with a block still in it;
       // the rule for blocks is the same one.
       {"four held: a block", {}, 4, "Tapred", true, "- - - -", 4},
-      {"the paper spot once it is taken",
-       {"Tappen", "Tapkami", "Tapred", "Tapblue", "Tapgreen"},
-       -1,
-       "Tapkami",
-       false,
-       "ohuda redblock blueblock greenblock",
-       4},
-      {"a placed block frees a hand",
-       {"Tapred", "Tapblue", "Tapgreen", "Tapkami", "drop:redblock"},
-       -1,
-       "Tappen",
-       false,
-       "ohuda blueblock greenblock -",
-       3},
-      {"three held: the pen is taken",
-       {"Tapred", "Tapblue", "Tapkami"},
-       -1,
-       "Tappen",
-       false,
-       "redblock blueblock ohuda -",
-       3},
+      {"the paper spot once it is taken", {"Tappen", "Tapkami", "Tapred", "Tapblue", "Tapgreen"}, -1, "Tapkami",
+       false, "ohuda redblock blueblock greenblock", 4},
+      {"a placed block frees a hand", {"Tapred", "Tapblue", "Tapgreen", "Tapkami", "drop:redblock"}, -1,
+       "Tappen", false, "ohuda blueblock greenblock -", 3},
+      {"three held: the pen is taken", {"Tapred", "Tapblue", "Tapkami"}, -1, "Tappen", false,
+       "redblock blueblock ohuda -", 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bootIntoStage(12);
