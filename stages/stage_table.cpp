@@ -13,6 +13,8 @@
 #include "stages/stage007.h"
 #include "stages/stage008.h"
 #include "stages/stage009.h"
+#include "stages/stage012.h"
+#include "stages/stage013.h"
 #include "stages/stage014.h"
 #include "stages/stage015.h"
 #include "stages/stage024.h"
@@ -53,8 +55,8 @@ const std::array kStages = {
     StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, &registerStage<Stage009>},
     StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, nullptr},
     StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, nullptr},
-    StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, nullptr},
-    StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, nullptr},
+    StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, &registerStage<Stage012>},
+    StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, &registerStage<Stage013>},
     StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, &registerStage<Stage014>},
     StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, &registerStage<Stage015>},
     StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, nullptr},
