@@ -90,7 +90,8 @@ TEST_F(Stage016Test, PenAndPaperComeOnlyAtTheEndOfTheErrandsInEitherOrder) {
       step(2);
       if (i == 0) {
         EXPECT_FALSE(active("DialogPanel")) << "nothing to combine with yet";
-        EXPECT_EQ(bar(), std::string(order[0].item == std::string("pen") ? "kaeru pen - -" : "kami nezumi - -"));
+        EXPECT_EQ(bar(),
+                  std::string(order[0].item == std::string("pen") ? "kaeru pen - -" : "kami nezumi - -"));
       }
     }
     ASSERT_TRUE(active("DialogPanel"));

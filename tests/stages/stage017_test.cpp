@@ -88,12 +88,9 @@ TEST_F(Stage017Test, AfterTheFirstMixingTheBowlIsEmptyAndTheRoundsSwap) {
   EXPECT_EQ(bar(), "pen - - -");
 
   const Pour cases[] = {
-      {"red alone", {"aka"}, &S::SPaka, nullptr},
-      {"white alone", {"siro"}, &S::SPsiro, nullptr},
-      {"red, white", {"aka", "siro"}, nullptr, "anim4"},
-      {"white, red", {"siro", "aka"}, nullptr, "anim4"},
-      {"blue again", {"ao"}, nullptr, "anim5"},
-      {"yellow again", {"kiiro"}, nullptr, "anim5"},
+      {"red alone", {"aka"}, &S::SPaka, nullptr},        {"white alone", {"siro"}, &S::SPsiro, nullptr},
+      {"red, white", {"aka", "siro"}, nullptr, "anim4"}, {"white, red", {"siro", "aka"}, nullptr, "anim4"},
+      {"blue again", {"ao"}, nullptr, "anim5"},          {"yellow again", {"kiiro"}, nullptr, "anim5"},
   };
   for (const Pour& c : cases) {
     SCOPED_TRACE(c.name);
