@@ -17,8 +17,12 @@
 #include "stages/stage013.h"
 #include "stages/stage014.h"
 #include "stages/stage015.h"
+#include "stages/stage016.h"
+#include "stages/stage017.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
+#include "stages/stage16_anim.h"
+#include "stages/stage17_anim.h"
 #include "stages/stagememo.h"
 #include "stages/tutorial_script.h"
 
@@ -59,8 +63,8 @@ const std::array kStages = {
     StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, &registerStage<Stage013>},
     StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, &registerStage<Stage014>},
     StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, &registerStage<Stage015>},
-    StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, nullptr},
-    StageInfo{17, "Prefabs/0Stage/stage17", "Stage017", "Stage17", "Prefabs/HINT/Hint17", 2, 2, "stage17ON", Own, nullptr},
+    StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, &registerStage<Stage016>},
+    StageInfo{17, "Prefabs/0Stage/stage17", "Stage017", "Stage17", "Prefabs/HINT/Hint17", 2, 2, "stage17ON", Own, &registerStage<Stage017>},
     StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, nullptr},
     StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, nullptr},
     StageInfo{20, "Prefabs/0Stage/stage20", "Stage020", "Stage20", "Prefabs/HINT/Hint20", 2, 3, "stage20ON", None, nullptr},
@@ -108,6 +112,8 @@ void registerStageClasses(engine::Registry& registry) {
   StageController::bindCommon(memo, Overlays::None);
   for (const StageInfo& row : kStages)
     if (row.registerController) row.registerController(registry, row);
+  registry.add<Stage16Anim>("Stage16Anim");
+  registry.add<Stage17anim>("Stage17anim");
 }
 
 }  // namespace stages
