@@ -207,6 +207,16 @@ const Outcome kOutcomes[] = {
     {25, "the lamp", "", "press TAPGameover2", "anim3", "taku anim1 NOkabin NOisi", kGameOver, 3.5},
     {25, "the talisman", "press TAPtorofi\npress TapOKbtn\npress TAPisi\npress TapOKbtn\npress TAPkabin\npress TapOKbtn\ndrag torofi point2\ndrag isi point4\ndrag kabin point5\nwait 1.8\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim5", "taku anim1", kStageClear, 3.0},
+    {26, "the fan", "", "press TAPGameover1", "anim2", "taku", kGameOver, 3.3},
+    {26, "the ladle and pan on the snowman", "press huraipanGET\npress TapOKbtn\npress TAProkka\npress otamaGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag otahura drop2", "anim3", "taku anim1", kGameOver, 3.4},
+    {26, "the talisman", "press TAPstobu\nwait 2.7\npress rimokonGET\npress TapOKbtn\ndrag rimokon drop3\nwait 2.9\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
+    {27, "the TV", "", "press TAPGameover1", "anim2", "taku natu anim1", kGameOver, 3.3},
+    {27, "a wrong code", "press TAPkodana\npress TAPkodo\npress TAPpassscreen\npress TAPsuuji 1\npress TAPsuuji 7\npress TAPsuuji 4",
+     "press TAPsuuji 6", "anim3", "taku hana", kGameOver, 3.4},
+    {27, "the talisman", "press dentiGET\npress TapOKbtn\ndrag denti drop2\npress TAPkodana\npress TAPkodo\npress TAPpassscreen\npress TAPsuuji 1\npress TAPsuuji 7\npress TAPsuuji 4\npress TAPsuuji 5\nwait 2.1\npress TAPpasokonohuda\nwait 2.5\npress ohudaGET\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku natu anim1", kStageClear, 3.0},
 };
 // clang-format on
 
