@@ -78,6 +78,7 @@ TEST_F(Stage026Test, TheGhostsGameHandsTheRoomBackAndLeavesTheHeaterSceneOff) {
   EXPECT_TRUE(active("taku"));
   EXPECT_FALSE(locked());
   EXPECT_EQ(thermometer(), stage().ond3);
+  EXPECT_TRUE(active("stoveFire") && active("heaterOn")) << "the stove and the heater keep running";
   play("press penGET\npress TapOKbtn");
   EXPECT_EQ(bar(), "pen - - -");
 }
