@@ -7,7 +7,10 @@ namespace stages {
 
 Stage020::Stage020() : StageController(20) {
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim5}, anim6); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim5}, anim6);
+       }),
+       true},
       {"ohuda", "point2", always, run(&Stage020::Gameover2), true},
       {"ohuda", {}, always, {}, false},
       {"hon4", "point1", always, run(&Stage020::drophon), true},
@@ -55,7 +58,10 @@ void Stage020::bind(engine::ClassBinder<Stage020>& b) {
       .method("Taphon", &S::Taphon)
       .method("penGET", &S::penGET)
       .method("kamiGET", &S::kamiGET)
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim1}, s.anim2); })
+      .method("TAPGameover1",
+              [](S& s) {
+                s.startOutcome({s.taku, s.anim1}, s.anim2);
+              })
       .method("Gameover2", &S::Gameover2)
       .method("drophon", &S::drophon)
       .method("takuOn", [](S& s) { s.restore(s.taku); });

@@ -7,18 +7,20 @@
 namespace stages {
 
 Stage021::Stage021() : StageController(21) {
+  auto throwInTheBin = [this] {
+    ITEMMAX -= 1;
+    openbako->setActive(true);
+  };
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim4}, anim7); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim4}, anim7);
+       }),
+       true},
       {"ohuda", {}, always, {}, false},
       {"houki", "drop1", always, run(&Stage021::Gameover2), true},
       {"houki", "point2", always, run(&Stage021::Drophouki), true},
       {"houki", {}, always, {}, false},
-      {{"gomi1", "gomi2"}, "point1", always,
-       [this] {
-         ITEMMAX -= 1;
-         openbako->setActive(true);
-       },
-       true},
+      {{"gomi1", "gomi2"}, "point1", always, throwInTheBin, true},
   });
 }
 
@@ -26,7 +28,7 @@ bool Stage021::handsFull() const { return ITEMMAX > 3 || items::ItemBar(*itemLis
 
 void Stage021::warnHandsFull() { tyuui->play("tyuuianimPlay"); }
 
-void Stage021::Tapgomi(engine::GameObject* piece, const char* item) {
+void Stage021::pickUpRubbish(engine::GameObject* piece, const char* item) {
   if (handsFull()) {
     warnHandsFull();
     return;
@@ -86,21 +88,25 @@ void Stage021::onFrame() {
 void Stage021::bind(engine::ClassBinder<Stage021>& b) {
   using S = Stage021;
   b.fields("ITEMgomi1", &S::ITEMgomi1, "ITEMgomi2", &S::ITEMgomi2, "ITEMgomi3", &S::ITEMgomi3, "ITEMgomi4",
-           &S::ITEMgomi4, "ITEMgomi5", &S::ITEMgomi5, "ITEMhouki", &S::ITEMhouki, "kami", &S::kami, "pen", &S::pen,
-           "ITEMpen", &S::ITEMpen, "openlokka", &S::openlokka, "openbako", &S::openbako, "tyuui", &S::tyuui,
-           "taku", &S::taku, "hana", &S::hana, "natu", &S::natu, "anim1", &S::anim1, "anim2", &S::anim2, "anim3",
-           &S::anim3, "anim4", &S::anim4, "anim5", &S::anim5, "anim6", &S::anim6, "anim7", &S::anim7)
-      .method("Tapgomi1", [](S& s) { s.Tapgomi(s.ITEMgomi1, "gomi1"); })
-      .method("Tapgomi2", [](S& s) { s.Tapgomi(s.ITEMgomi2, "gomi2"); })
-      .method("Tapgomi3", [](S& s) { s.Tapgomi(s.ITEMgomi3, "gomi2"); })
-      .method("Tapgomi4", [](S& s) { s.Tapgomi(s.ITEMgomi4, "gomi1"); })
-      .method("Tapgomi5", [](S& s) { s.Tapgomi(s.ITEMgomi5, "gomi1"); })
+           &S::ITEMgomi4, "ITEMgomi5", &S::ITEMgomi5, "ITEMhouki", &S::ITEMhouki, "kami", &S::kami, "pen",
+           &S::pen, "ITEMpen", &S::ITEMpen, "openlokka", &S::openlokka, "openbako", &S::openbako, "tyuui",
+           &S::tyuui, "taku", &S::taku, "hana", &S::hana, "natu", &S::natu, "anim1", &S::anim1, "anim2",
+           &S::anim2, "anim3", &S::anim3, "anim4", &S::anim4, "anim5", &S::anim5, "anim6", &S::anim6, "anim7",
+           &S::anim7)
+      .method("Tapgomi1", [](S& s) { s.pickUpRubbish(s.ITEMgomi1, "gomi1"); })
+      .method("Tapgomi2", [](S& s) { s.pickUpRubbish(s.ITEMgomi2, "gomi2"); })
+      .method("Tapgomi3", [](S& s) { s.pickUpRubbish(s.ITEMgomi3, "gomi2"); })
+      .method("Tapgomi4", [](S& s) { s.pickUpRubbish(s.ITEMgomi4, "gomi1"); })
+      .method("Tapgomi5", [](S& s) { s.pickUpRubbish(s.ITEMgomi5, "gomi1"); })
       .method("Taphouki", &S::Taphouki)
       .method("kamiGET", &S::kamiGET)
       .method("penGET", &S::penGET)
       .method("TAPlokka", [](S& s) { s.openlokka->setActive(true); })
       .method("pentorenai", [](S& s) { s.startOutcome({s.taku}, s.anim5); })
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim1}, s.anim2); })
+      .method("TAPGameover1",
+              [](S& s) {
+                s.startOutcome({s.taku, s.anim1}, s.anim2);
+              })
       .method("gomikirei", &S::gomikirei)
       .method("Gameover2", &S::Gameover2)
       .method("Drophouki", &S::Drophouki)

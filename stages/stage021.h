@@ -41,7 +41,6 @@ class Stage021 : public StageController {
   int ITEMMAX = 0;                      // things in hand that count against the limit of four
   int gomiget = 0;                      // pieces of rubbish picked up
 
-  void Tapgomi(engine::GameObject* piece, const char* item);
   void Taphouki();
   void kamiGET();
   void penGET();
@@ -59,6 +58,7 @@ class Stage021 : public StageController {
   // counted, yet they take a slot, and a fifth item would be lost.
   bool handsFull() const;
   void warnHandsFull();
+  void pickUpRubbish(engine::GameObject* piece, const char* item);
 };
 
 }  // namespace stages

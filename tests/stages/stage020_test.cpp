@@ -54,7 +54,8 @@ TEST_F(Stage020Test, TheTalismanEndsTheStageOnTwoTargetsAndStaysOffTheRest) {
     play(std::string(kReturnTheBook) + "wait 3.1");
     EXPECT_EQ(stage().Swipe(c.item, c.tag), c.used);
     step();
-    for (const char* scene : {"anim3", "anim6"}) EXPECT_EQ(active(scene), std::string(scene) == c.shows) << scene;
+    for (const char* scene : {"anim3", "anim6"})
+      EXPECT_EQ(active(scene), std::string(scene) == c.shows) << scene;
     EXPECT_EQ(active("taku"), std::string(c.shows).empty());
     // The wrong target stops the shadow, the clear stops the ghost's scene; the other stays.
     EXPECT_EQ(active("anim4"), std::string(c.shows) != "anim3");

@@ -29,31 +29,33 @@ TEST_F(Stage021Test, HandsHoldFourThingsAndAFullHandLosesNothing) {
   struct Case {
     const char* name;
     std::string moves;
-    const char* tap;      // the pickup tried last
-    const char* stays;    // the object it would take: still in the room when refused
+    const char* tap;    // the pickup tried last
+    const char* stays;  // the object it would take: still in the room when refused
     bool refused;
     const char* bar;
     int counted;
   };
   const Case cases[] = {
-      {"three pieces and the paper fill the hands", kThreePieces, "kamiGET", "kami", false, "gomi1 gomi2 gomi1 kami", 4},
-      {"a fifth counted thing is refused", std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\n", "Tapgomi3",
-       "ITEMgomi3", true, "gomi1 gomi2 gomi1 kami", 4},
-      {"the broom is refused with four counted things",
-       std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\npress TAPlokka\n", "Taphouki", "ITEMhouki", true,
+      {"three pieces and the paper fill the hands", kThreePieces, "kamiGET", "kami", false,
        "gomi1 gomi2 gomi1 kami", 4},
-      {"the broom is taken with three and not counted", std::string(kThreePieces) + "press TAPlokka\n", "Taphouki", "ITEMhouki", false,
-       "gomi1 gomi2 gomi1 houki", 3},
-      {"three pieces and the broom: the next piece waits",
-       std::string(kThreePieces) + "press TAPlokka\npress Taphouki\npress TapOKbtn\n", "Tapgomi3", "ITEMgomi3", true,
-       "gomi1 gomi2 gomi1 houki", 3},
-      {"the bin frees a place", std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\ndrag gomi2 point1\n",
-       "Tapgomi3", "ITEMgomi3", false, "gomi1 gomi2 gomi1 kami", 4},
-      {"the swept pen is not counted", std::string(kThreePieces) + kBroom + kSweepThePen, "penGET", "ITEMpen", false,
-       "gomi1 gomi2 gomi1 pen", 3},
-      {"the swept pen waits for a free slot",
-       std::string(kBroom) + kSweepThePen + kThreePieces + "press kamiGET\npress TapOKbtn\n", "penGET", "ITEMpen",
+      {"a fifth counted thing is refused", std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\n",
+       "Tapgomi3", "ITEMgomi3", true, "gomi1 gomi2 gomi1 kami", 4},
+      {"the broom is refused with four counted things",
+       std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\npress TAPlokka\n", "Taphouki", "ITEMhouki",
        true, "gomi1 gomi2 gomi1 kami", 4},
+      {"the broom is taken with three and not counted", std::string(kThreePieces) + "press TAPlokka\n",
+       "Taphouki", "ITEMhouki", false, "gomi1 gomi2 gomi1 houki", 3},
+      {"three pieces and the broom: the next piece waits",
+       std::string(kThreePieces) + "press TAPlokka\npress Taphouki\npress TapOKbtn\n", "Tapgomi3",
+       "ITEMgomi3", true, "gomi1 gomi2 gomi1 houki", 3},
+      {"the bin frees a place",
+       std::string(kThreePieces) + "press kamiGET\npress TapOKbtn\ndrag gomi2 point1\n", "Tapgomi3",
+       "ITEMgomi3", false, "gomi1 gomi2 gomi1 kami", 4},
+      {"the swept pen is not counted", std::string(kThreePieces) + kBroom + kSweepThePen, "penGET", "ITEMpen",
+       false, "gomi1 gomi2 gomi1 pen", 3},
+      {"the swept pen waits for a free slot",
+       std::string(kBroom) + kSweepThePen + kThreePieces + "press kamiGET\npress TapOKbtn\n", "penGET",
+       "ITEMpen", true, "gomi1 gomi2 gomi1 kami", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
