@@ -1,5 +1,5 @@
 // Stage 20: the book that wakes the ghost and hands over pen and paper, and the talisman's wrong
-// target (the outcomes are in stage_contract_test.cpp).
+// target (the outcomes belong to the shared outcome table).
 #include "stages/stage020.h"
 
 #include <gtest/gtest.h>

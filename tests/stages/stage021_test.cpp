@@ -1,6 +1,6 @@
 // Stage 21: the limit of four things in hand with the bin that frees a place, the broom and the pen
 // that are not counted yet take a slot, the clean-room scene started by the fifth piece, and the drop
-// table (the outcomes are in stage_contract_test.cpp).
+// table (the outcomes belong to the shared outcome table).
 #include "stages/stage021.h"
 
 #include <gtest/gtest.h>
