@@ -123,8 +123,8 @@ void Stage018::takuOn() { restore(taku); }
 
 void Stage018::bind(engine::ClassBinder<Stage018>& b) {
   using S = Stage018;
-  b.fields("ITEMiti", &S::ITEMiti, "ITEMni", &S::ITEMni, "ITEMsen", &S::ITEMsen, "ITEMhos", &S::ITEMhos, "pen",
-           &S::pen, "kami", &S::kami, "mojisen", &S::mojisen, "OPENtana1", &S::OPENtana1, "OPENtana2",
+  b.fields("ITEMiti", &S::ITEMiti, "ITEMni", &S::ITEMni, "ITEMsen", &S::ITEMsen, "ITEMhos", &S::ITEMhos,
+           "pen", &S::pen, "kami", &S::kami, "mojisen", &S::mojisen, "OPENtana1", &S::OPENtana1, "OPENtana2",
            &S::OPENtana2, "ita2", &S::ita2, "SPiti", &S::SPiti, "SPni", &S::SPni, "SPhos", &S::SPhos, "tyuui",
            &S::tyuui, "taku", &S::taku, "hana", &S::hana, "natu", &S::natu, "anim1", &S::anim1, "anim2",
            &S::anim2, "anim3", &S::anim3, "anim4", &S::anim4, "anim5", &S::anim5)

@@ -4,7 +4,6 @@
 
 #include "engine/animation.h"
 #include "engine/builtin.h"
-#include "engine/engine.h"
 #include "game/play_manager.h"
 #include "items/ui_manager.h"
 
@@ -71,8 +70,10 @@ bool Stage019::Swipe(const std::string& dragObj, const std::string& dropObj) {
 // The shelf is judged once: clearing the first slot's flag keeps the full shelf from being judged again.
 void Stage019::onFrame() {
   if (!(point1ok && point2ok && point3ok)) return;
-  if (seikai == 3) DropGOOD();
-  else GAMEOVER2();
+  if (seikai == 3)
+    DropGOOD();
+  else
+    GAMEOVER2();
   point1ok = false;
 }
 
@@ -106,10 +107,11 @@ void Stage019::takuOn() { restore(taku); }
 
 void Stage019::bind(engine::ClassBinder<Stage019>& b) {
   using S = Stage019;
-  b.fields("ITEMkedama1", &S::ITEMkedama1, "ITEMkedama2", &S::ITEMkedama2, "ITEMkedama3", &S::ITEMkedama3, "pen",
-           &S::pen, "kami", &S::kami, "taku", &S::taku, "SPhon1", &S::SPhon1, "SPhon2", &S::SPhon2, "SPhon3",
-           &S::SPhon3, "SPnatu", &S::SPnatu, "SPhana", &S::SPhana, "SPhamu", &S::SPhamu, "anim1", &S::anim1,
-           "anim1Anim", &S::anim1Anim, "anim2Anim", &S::anim2Anim, "anim4", &S::anim4, "anim5", &S::anim5)
+  b.fields("ITEMkedama1", &S::ITEMkedama1, "ITEMkedama2", &S::ITEMkedama2, "ITEMkedama3", &S::ITEMkedama3,
+           "pen", &S::pen, "kami", &S::kami, "taku", &S::taku, "SPhon1", &S::SPhon1, "SPhon2", &S::SPhon2,
+           "SPhon3", &S::SPhon3, "SPnatu", &S::SPnatu, "SPhana", &S::SPhana, "SPhamu", &S::SPhamu, "anim1",
+           &S::anim1, "anim1Anim", &S::anim1Anim, "anim2Anim", &S::anim2Anim, "anim4", &S::anim4, "anim5",
+           &S::anim5)
       .method("TAPkeitoON1", [](S& s) { s.TAPkeitoON(1); })
       .method("TAPkeitoON2", [](S& s) { s.TAPkeitoON(2); })
       .method("TAPkeitoON3", [](S& s) { s.TAPkeitoON(3); })

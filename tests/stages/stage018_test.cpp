@@ -43,16 +43,21 @@ TEST_F(Stage018Test, TheBoardIsJudgedWhenItsCountersSaySo) {
     Result result;
   };
   const Case cases[] = {
-      {"right tiles without the stroke wait", {{"ni", "point1"}, {"hos", "point2"}, {"iti", "point3"}}, Nothing},
+      {"right tiles without the stroke wait",
+       {{"ni", "point1"}, {"hos", "point2"}, {"iti", "point3"}},
+       Nothing},
       {"the stroke after the right tiles",
        {{"ni", "point1"}, {"hos", "point2"}, {"iti", "point3"}, {"sen", "point1"}},
        Solved},
       {"the stroke first, the tiles the other way round",
        {{"sen", "point2"}, {"hos", "point1"}, {"ni", "point2"}, {"iti", "point3"}},
        Solved},
-      {"the stroke on a filled slot", {{"ni", "point1"}, {"sen", "point1"}, {"hos", "point2"}, {"iti", "point3"}},
+      {"the stroke on a filled slot",
+       {{"ni", "point1"}, {"sen", "point1"}, {"hos", "point2"}, {"iti", "point3"}},
        Solved},
-      {"a wrong tile fills the board, no stroke", {{"iti", "point1"}, {"ni", "point2"}, {"hos", "point3"}}, Lost},
+      {"a wrong tile fills the board, no stroke",
+       {{"iti", "point1"}, {"ni", "point2"}, {"hos", "point3"}},
+       Lost},
       {"a wrong tile early, the stroke placed",
        {{"hos", "point3"}, {"sen", "point1"}, {"ni", "point1"}, {"iti", "point2"}},
        Lost},
@@ -79,7 +84,7 @@ TEST_F(Stage018Test, ASlotTakesOneTileAndTheStrokeTakesNone) {
   EXPECT_TRUE(active("mojisen"));
   EXPECT_FALSE(stage().point2ok) << "the stroke leaves its slot empty";
   EXPECT_EQ(stage().POINT2->sprite, nullptr);
-  const Drops refused = {{"hos", "point1"}, {"iti", "point1"}, {"ni", "point1"}, {"sen", "point3"},
+  const Drops refused = {{"hos", "point1"},   {"iti", "point1"}, {"ni", "point1"},  {"sen", "point3"},
                          {"ohuda", "point2"}, {"pen", "point3"}, {"kami", "drop2"}, {"iti", "drop2"}};
   for (auto [item, tag] : refused) {
     SCOPED_TRACE(std::string(item) + " on " + tag);

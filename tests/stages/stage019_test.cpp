@@ -21,7 +21,9 @@ class Stage019Test : public GameTest {
  protected:
   void SetUp() override { bootIntoStage(19); }
   stages::Stage019& stage() { return stageController<stages::Stage019>(); }
-  const engine::Sprite* shown(const char* name) { return engine().find(name)->get<engine::SpriteDisplay>()->sprite; }
+  const engine::Sprite* shown(const char* name) {
+    return engine().find(name)->get<engine::SpriteDisplay>()->sprite;
+  }
 };
 
 TEST_F(Stage019Test, EachYarnSceneEndsByHandingOverItsBall) {
