@@ -19,6 +19,8 @@
 #include "stages/stage015.h"
 #include "stages/stage016.h"
 #include "stages/stage017.h"
+#include "stages/stage018.h"
+#include "stages/stage019.h"
 #include "stages/stage020.h"
 #include "stages/stage021.h"
 #include "stages/stage024.h"
@@ -67,8 +69,8 @@ const std::array kStages = {
     StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, &registerStage<Stage015>},
     StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, &registerStage<Stage016>},
     StageInfo{17, "Prefabs/0Stage/stage17", "Stage017", "Stage17", "Prefabs/HINT/Hint17", 2, 2, "stage17ON", Own, &registerStage<Stage017>},
-    StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, nullptr},
-    StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, nullptr},
+    StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, &registerStage<Stage018>},
+    StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, &registerStage<Stage019>},
     StageInfo{20, "Prefabs/0Stage/stage20", "Stage020", "Stage20", "Prefabs/HINT/Hint20", 2, 3, "stage20ON", None, &registerStage<Stage020>},
     StageInfo{21, "Prefabs/0Stage/stage21", "Stage021", "Stage21", "Prefabs/HINT/Hint21", 2, 3, "stage210N", None, &registerStage<Stage021>},
     StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, nullptr},
@@ -84,7 +86,7 @@ const std::array kStages = {
 // clang-format on
 
 // Add a name here when a stage's code looks an object up by it.
-constexpr std::array<const char*, 0> kStageLookedUpNames = {};
+constexpr std::array kStageLookedUpNames = {"POINT1", "POINT2", "POINT3", "HANA", "NATU", "HAMU"};
 
 }  // namespace
 
@@ -116,6 +118,7 @@ void registerStageClasses(engine::Registry& registry) {
     if (row.registerController) row.registerController(registry, row);
   registry.add<Stage16Anim>("Stage16Anim");
   registry.add<Stage17anim>("Stage17anim");
+  registry.add<Stage019anim>("Stage019anim");
 }
 
 }  // namespace stages
