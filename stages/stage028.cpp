@@ -8,12 +8,18 @@ namespace stages {
 Stage028::Stage028() : StageController(28) {
   combinations({});  // nothing combines here
   dropRules({
-      {"syasin1", "point2", [this] { return syasin2get; },
-       placeTalisman([this] { startOutcome({taku, hana, natu}, anim5); }), true},
+      {"syasin1", "point2", [this] { return syasin2get; }, placeTalisman([this] {
+         startOutcome({taku, hana, natu}, anim5);
+       }),
+       true},
       {"syasin1", {}, always, {}, false},
       {"kamera", "point1", always, [this] { photograph(anim2, {taku}); }, false},
       {"kamera", "point2", always, [this] { photograph(anim3, {taku}); }, false},
-      {"kamera", "point3", always, [this] { photograph(anim1, {taku, hana, natu}); }, false},
+      {"kamera", "point3", always,
+       [this] {
+         photograph(anim1, {taku, hana, natu});
+       },
+       false},
   });
 }
 
@@ -57,7 +63,9 @@ void Stage028::bind(engine::ClassBinder<Stage028>& b) {
            &S::anim1, "anim2", &S::anim2, "anim3", &S::anim3, "anim4", &S::anim4, "anim5", &S::anim5)
       .method("kameraGET", [](S& s) { s.pickup(s.ITEMkamera, Removal::Deactivate, nullptr, "kamera"); })
       .method("tojiruanim", &S::tojiruanim)
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.hana, s.natu}, s.anim4); });
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku, s.hana, s.natu}, s.anim4);
+      });
 }
 
 }  // namespace stages

@@ -12,8 +12,8 @@ class Stage028 : public StageController {
   Stage028();
 
   engine::GameObject* ITEMkamera = nullptr;
-  engine::GameObject* taku = nullptr;   // resting layer
-  engine::GameObject* hana = nullptr;   // the children
+  engine::GameObject* taku = nullptr;  // resting layer
+  engine::GameObject* hana = nullptr;  // the children
   engine::GameObject* natu = nullptr;
   engine::GameObject* anim1 = nullptr;  // the third photo scene (the tulip)
   engine::GameObject* anim2 = nullptr;  // the first photo scene (the view)

@@ -25,7 +25,8 @@ void Stage030::bind(engine::ClassBinder<Stage030>& b) {
   using S = Stage030;
   b.fields("pen", &S::pen, "kami", &S::kami, "anim1", &S::anim1, "taku", &S::taku, "hana", &S::hana)
       .method("penGET", [](S& s) { s.pickup(s.pen, Removal::Deactivate, &s.penok, "pen", Remember::Yes); })
-      .method("kamiGET", [](S& s) { s.pickup(s.kami, Removal::Deactivate, &s.kamiok, "kami", Remember::Yes); })
+      .method("kamiGET",
+              [](S& s) { s.pickup(s.kami, Removal::Deactivate, &s.kamiok, "kami", Remember::Yes); })
       .method("Stageclrar", &S::Stageclrar);
 }
 
