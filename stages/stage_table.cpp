@@ -25,6 +25,9 @@
 #include "stages/stage021.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
+#include "stages/stage028.h"
+#include "stages/stage029.h"
+#include "stages/stage030.h"
 #include "stages/stage16_anim.h"
 #include "stages/stage17_anim.h"
 #include "stages/stagememo.h"
@@ -79,9 +82,9 @@ const std::array kStages = {
     StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, &registerStage<Stage025>},
     StageInfo{26, "Prefabs/0Stage/stage26", "Stage026", "Stage26", "Prefabs/HINT/Hint26", 3, 4, "stage26ON", None, nullptr},
     StageInfo{27, "Prefabs/0Stage/stage27", "Stage027", "Stage27", "Prefabs/HINT/Hint27", 3, 4, "stage27ON", None, nullptr},
-    StageInfo{28, "Prefabs/0Stage/stage28", "Stage028", "Stage28", "Prefabs/HINT/Hint28", 2, 4, "stage28ON", None, nullptr},
-    StageInfo{29, "Prefabs/0Stage/stage29", "Stage029", "Stage29", "Prefabs/HINT/Hint29", 2, 4, "stage29ON", None, nullptr},
-    StageInfo{30, "Prefabs/0Stage/stage30", "Stage030", "Stage30", "Prefabs/HINT/Hint30", 2, 4, "stage30ON", None, nullptr},
+    StageInfo{28, "Prefabs/0Stage/stage28", "Stage028", "Stage28", "Prefabs/HINT/Hint28", 2, 4, "stage28ON", None, &registerStage<Stage028>},
+    StageInfo{29, "Prefabs/0Stage/stage29", "Stage029", "Stage29", "Prefabs/HINT/Hint29", 2, 4, "stage29ON", None, &registerStage<Stage029>},
+    StageInfo{30, "Prefabs/0Stage/stage30", "Stage030", "Stage30", "Prefabs/HINT/Hint30", 2, 4, "stage30ON", None, &registerStage<Stage030>},
 };
 // clang-format on
 

@@ -227,6 +227,16 @@ const Outcome kOutcomes[] = {
     {25, "the lamp", "", "press TAPGameover2", "anim3", "taku anim1 NOkabin NOisi", kGameOver, 3.5},
     {25, "the talisman", "press TAPtorofi\npress TapOKbtn\npress TAPisi\npress TapOKbtn\npress TAPkabin\npress TapOKbtn\ndrag torofi point2\ndrag isi point4\ndrag kabin point5\nwait 1.8\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim5", "taku anim1", kStageClear, 3.0},
+    {28, "the crystal ball", "", "press TAPGameover1", "anim4", "taku hana natu", kGameOver, 3.3},
+    {28, "the photo of home", "press kameraGET\npress TapOKbtn\ndrag kamera point2\nwait 2.2\npress TapOKbtn\ndrag kamera point1\nwait 2.2\npress TapOKbtn",
+     "drag syasin1 point2", "anim5", "taku hana natu", kStageClear, 3.1},
+    {29, "the curtain in the light", "", "press TAPGameover", "anim4", "taku anim1", kGameOver, 3.3},
+    {29, "the curtain in the dark", "press TAPdenkiON", "press TAPGameover", "anim3", "taku anim1", kGameOver, 3.3},
+    {29, "a reach in the dark", "press TAPdenkiON", "tap kamiGET", "anim5", "taku kabin", kGameOver, 3.4},
+    {29, "the glowing screen", "press TAPcode\npress TAPdenkiON\nframes 1", "press TAPGameover2", "anim7", "taku anim2",
+     kGameOver, 3.3},
+    {29, "the talisman", "press TAPkinkoON\npress TAPdown 1\npress TAPdown 1\npress TAPUP 3\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn\npress TAPcode",
+     "drag ohuda drop1", "anim6", "taku hana anim1", kStageClear, 3.0},
 };
 // clang-format on
 
