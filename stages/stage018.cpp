@@ -56,13 +56,7 @@ StageController::Action Stage018::fill(const engine::Sprite* Stage018::*sprite, 
   };
 }
 
-void Stage018::lookUpSlots() {
-  const std::pair<engine::SpriteDisplay**, const char*> slots[] = {
-      {&POINT1, "POINT1"}, {&POINT2, "POINT2"}, {&POINT3, "POINT3"}};
-  for (auto [display, name] : slots)
-    if (!*display)
-      if (engine::GameObject* o = tryFind(name)) *display = o->get<engine::SpriteDisplay>();
-}
+void Stage018::lookUpSlots() { lookUpDisplays({{&POINT1, "POINT1"}, {&POINT2, "POINT2"}, {&POINT3, "POINT3"}}); }
 
 void Stage018::onStageStart() { lookUpSlots(); }
 

@@ -51,19 +51,19 @@ StageController::Action Stage019::shelve(const engine::Sprite* Stage019::*sprite
   };
 }
 
-void Stage019::lookUpDisplays() {
-  const std::pair<engine::SpriteDisplay**, const char*> displays[] = {
-      {&POINT1, "POINT1"}, {&POINT2, "POINT2"}, {&POINT3, "POINT3"},
-      {&SRhana, "HANA"},   {&SRnatu, "NATU"},   {&SRhamu, "HAMU"}};
-  for (auto [display, name] : displays)
-    if (!*display)
-      if (engine::GameObject* o = tryFind(name)) *display = o->get<engine::SpriteDisplay>();
+void Stage019::lookUpShelfAndFriends() {
+  lookUpDisplays({{&POINT1, "POINT1"},
+                  {&POINT2, "POINT2"},
+                  {&POINT3, "POINT3"},
+                  {&SRhana, "HANA"},
+                  {&SRnatu, "NATU"},
+                  {&SRhamu, "HAMU"}});
 }
 
-void Stage019::onStageStart() { lookUpDisplays(); }
+void Stage019::onStageStart() { lookUpShelfAndFriends(); }
 
 bool Stage019::Swipe(const std::string& dragObj, const std::string& dropObj) {
-  lookUpDisplays();
+  lookUpShelfAndFriends();
   return StageController::Swipe(dragObj, dropObj);
 }
 

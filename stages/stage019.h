@@ -78,7 +78,7 @@ class Stage019 : public StageController {
                const char* book);
   // A book on an empty slot: the slot shows SPRITE; on OWN_TAG it counts as right.
   Action shelve(const engine::Sprite* Stage019::*sprite, const char* ownTag);
-  void lookUpDisplays();
+  void lookUpShelfAndFriends();
 };
 
 // On the room's animation object: the yarn scenes' last events hand the ball over to the stage.
