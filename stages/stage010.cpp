@@ -45,7 +45,8 @@ void Stage010::Tapkami() {
   pickup(kami, Removal::Destroy, &kamiok, "kami");
 }
 
-// The bricks have no limit of their own: there are only three, so they never overfill the bar.
+// The bricks skip the limit: the pen and the paper never lie in the bar together (they combine at
+// once), so the three bricks cannot overfill it.
 void Stage010::Tapdatu() {
   ++nowitemNo;
   engine::GameObject* pile[] = {datu1, datu2, datu3};
