@@ -10,6 +10,7 @@
 #include "game/play_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
+#include "stages/stage_table.h"
 
 namespace game {
 
@@ -45,9 +46,9 @@ void PlayManager::tutoON() {
   playTap();
   stageselectscleen->setActive(false);
   StageUIButtonON();
-  nowstage = &instantiate("Prefabs/0Stage/Tutorialstage", pos);
+  nowstage = &instantiate(stages::tutorial().templatePath, pos);
   Hintbutton->setActive(false);
-  Sheetnum = 1;
+  Sheetnum = stages::tutorial().sheets;
   SheetNo = 1;
   Buttomswitch();
 }

@@ -14,41 +14,43 @@ void ResultManager::start() {
   clearoOBJ = tryFind("StageClear(Clone)");
 }
 
-void ResultManager::close(engine::GameObject* overlay) {
-  if (overlay) destroy(*overlay);
+void ResultManager::close(engine::GameObject* ResultManager::*overlay) {
+  // A tap can arrive between the frame that created the overlay and the overlay's first frame.
+  if (!playManager) start();
+  if (this->*overlay) destroy(*(this->*overlay));
 }
 
 void ResultManager::OverRetryStage() {
-  close(gameoverOBJ);
+  close(&ResultManager::gameoverOBJ);
   playManager->retrystage();
 }
 
 void ResultManager::OverStageSelect() {
-  close(gameoverOBJ);
+  close(&ResultManager::gameoverOBJ);
   playManager->stageselect();
 }
 
 void ResultManager::ClearNextStage() {
-  close(clearoOBJ);
+  close(&ResultManager::clearoOBJ);
   playManager->nextstage();
-  services::AnalyticsManager::Instance->ProgressionEvent(services::ProgressionStatus::Start,
-                                                         stages::stageInfo(playManager->stageno).progressionName);
+  services::AnalyticsManager::Instance->ProgressionEvent(
+      services::ProgressionStatus::Start, stages::stageInfo(playManager->stageno).progressionName);
 }
 
 void ResultManager::ClearRetryStage() {
-  close(clearoOBJ);
+  close(&ResultManager::clearoOBJ);
   playManager->retrystage();
 }
 
 void ResultManager::ClearStageSelect() {
-  close(clearoOBJ);
+  close(&ResultManager::clearoOBJ);
   playManager->stageselect();
 }
 
 void ResultManager::GameClearStageSelect() {
   services::AdManager::Instance->ShowBanner();
   gameclearoOBJ = tryFind("GameClear(Clone)");
-  close(gameclearoOBJ);
+  close(&ResultManager::gameclearoOBJ);
   playManager->stageselect();
 }
 

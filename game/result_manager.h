@@ -29,7 +29,7 @@ class ResultManager : public engine::Component {
 
  private:
   // Destroys OVERLAY when this overlay found it (a handler on the wrong overlay has nothing to close).
-  void close(engine::GameObject* overlay);
+  void close(engine::GameObject* ResultManager::*overlay);
 };
 
 }  // namespace game

@@ -17,19 +17,6 @@ Stage004::Stage004() : StageController(4) {
   combinations(talismanOrFake(&nisepenok, &itemok));
 }
 
-// The closed can and locker stay under their opened pictures, so later taps land here again.
-void Stage004::Tapgomihuta() {
-  if (gomihutaON) return;
-  gomihutaON = true;
-  gomihuta->setActive(true);
-}
-
-void Stage004::Tapsoujilokkahuta() {
-  if (soujilokkahutaON) return;
-  soujilokkahutaON = true;
-  soujilokkahuta->setActive(true);
-}
-
 void Stage004::bind(engine::ClassBinder<Stage004>& b) {
   using S = Stage004;
   b.fields("pen", &S::pen, "kami", &S::kami, "nisepen", &S::nisepen, "gomihuta", &S::gomihuta,
@@ -39,8 +26,9 @@ void Stage004::bind(engine::ClassBinder<Stage004>& b) {
       .method("Tapkami", [](S& s) { s.pickup(s.kami, Removal::Destroy, &s.kamiok, "kami"); })
       .method("Tapnisepen",
               [](S& s) { s.pickup(s.nisepen, Removal::Destroy, &s.nisepenok, "nisepen", Remember::Yes); })
-      .method("Tapgomihuta", &S::Tapgomihuta)
-      .method("Tapsoujilokkahuta", &S::Tapsoujilokkahuta)
+      // The closed can and locker stay under their opened pictures, so later taps land here again.
+      .method("Tapgomihuta", [](S& s) { showOnce(s.gomihutaON, s.gomihuta); })
+      .method("Tapsoujilokkahuta", [](S& s) { showOnce(s.soujilokkahutaON, s.soujilokkahuta); })
       .method("Tapkodanahuta", [](S& s) { s.kodanahuta->setActive(false); })
       .method("TAPGameover1", [](S& s) {
         s.startOutcome({s.taku01, s.anim1}, s.anim2);

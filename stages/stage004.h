@@ -27,9 +27,6 @@ class Stage004 : public StageController {
   bool gomihutaON = false;                       // the trash can was opened once
   bool soujilokkahutaON = false;                 // the locker was opened once
 
-  void Tapgomihuta();
-  void Tapsoujilokkahuta();
-
   static void bind(engine::ClassBinder<Stage004>& b);
 };
 

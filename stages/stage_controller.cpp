@@ -55,6 +55,14 @@ bool StageController::Swipe(const std::string& dragObj, const std::string& dropO
   return false;
 }
 
+std::vector<std::string> StageController::dropTargetTags() const {
+  std::vector<std::string> tags;
+  for (const DropRule& rule : dropRules_)
+    for (const std::string& tag : rule.tag.list)
+      if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+  return tags;
+}
+
 void StageController::Stageclrar() { stageClearOverlay(); }
 
 void StageController::GAMEOVER() { gameOverOverlay(); }
@@ -112,6 +120,12 @@ void StageController::restore(engine::GameObject* resting, engine::GameObject* f
 
 void StageController::setActive(std::initializer_list<engine::GameObject*> objects, bool active) {
   for (engine::GameObject* o : objects) o->setActive(active);
+}
+
+void StageController::showOnce(bool& shown, engine::GameObject* obj) {
+  if (shown) return;
+  shown = true;
+  obj->setActive(true);
 }
 
 void StageController::plainOverlay(const std::string& templatePath) {

@@ -52,6 +52,9 @@ class StageController : public engine::Component, public SwipeTarget {
   // (the item leaves the bar); false: no rule matched and the item goes back to its slot.
   bool Swipe(const std::string& dragObj, const std::string& dropObj) override;
 
+  // The drop-target tags that the drop rules name, in table order (a rule for any tag names none).
+  std::vector<std::string> dropTargetTags() const;
+
   // Animation event at the end of the clear animation: the stage-clear overlay.
   virtual void Stageclrar();
   // Animation event at the end of a game-over animation: the game-over overlay.
@@ -156,6 +159,8 @@ class StageController : public engine::Component, public SwipeTarget {
   void restore(engine::GameObject* resting, engine::GameObject* finished = nullptr);
   // Shows or hides each object of the list.
   static void setActive(std::initializer_list<engine::GameObject*> objects, bool active);
+  // Shows OBJ the first time only (a container opened for good); SHOWN remembers that it was.
+  static void showOnce(bool& shown, engine::GameObject* obj);
 
   // The overlays. The full ones hide the stage UI, create the overlay, send the stage's progression
   // event and ask for an interstitial; the plain one only hides the UI and creates TEMPLATE.

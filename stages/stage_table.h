@@ -39,6 +39,10 @@ const StageInfo* findStage(int n);
 // Row N; any number without a row is an EngineError that names it.
 const StageInfo& stageInfo(int n);
 
+// The names that stage code finds objects by, beyond the game's managers ("POINT1", ...); the asset
+// check keeps each of them on one object of a template.
+std::span<const char* const> stageLookedUpNames();
+
 // Registers the tutorial, the template stage and every built stage's controller, and the relays that
 // stage templates carry. The overlay events and `pos` are bound here for every stage controller, so
 // a stage's own bind() lists only what is its own.

@@ -44,10 +44,14 @@ void registerGameClasses(engine::Registry& r) {
 
 const std::set<std::string, std::less<>>& gameLookedUpNames() {
   // What components find(); the bar's slots, found under Itemlist; the result overlays' instances.
-  static const std::set<std::string, std::less<>> names = {
-      "DialogPanel",       "HintManager",     "Itemlist", "PlayManager", "StageManager", "StageMove",
-      "UIManager",         "Item1",           "Item2",    "Item3",       "Item4",        "GameOver(Clone)",
-      "StageClear(Clone)", "GameClear(Clone)"};
+  static const std::set<std::string, std::less<>> names = [] {
+    std::set<std::string, std::less<>> all = {
+        "DialogPanel",       "HintManager",     "Itemlist", "PlayManager", "StageManager", "StageMove",
+        "UIManager",         "Item1",           "Item2",    "Item3",       "Item4",        "GameOver(Clone)",
+        "StageClear(Clone)", "GameClear(Clone)"};
+    for (const char* name : stages::stageLookedUpNames()) all.insert(name);
+    return all;
+  }();
   return names;
 }
 

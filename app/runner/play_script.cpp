@@ -282,6 +282,11 @@ bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::s
     error = file + ": cannot read the script";
     return false;
   }
+  return parseScript(in, file, lines, error);
+}
+
+bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLine>& lines,
+                 std::string& error) {
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
     std::string body = text.substr(0, text.find('#'));

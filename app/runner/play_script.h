@@ -2,6 +2,7 @@
 // and check what happened (objects shown, the item bar, preferences, the trace).
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ScriptLine {
 
 // Reads FILE; a malformed line sets ERROR ("FILE:N: ...") and returns false.
 bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::string& error);
+// Reads a script from IN; NAME stands for the file in errors.
+bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptLine>& lines, std::string& error);
 
 // Runs LINES against ENGINE; returns 0 when every line passed, 1 at the first failure (printed as
 // "script: line N: <command>: <reason>" on standard error).

@@ -7,9 +7,11 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/runner/frame_driver.h"
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
 #include "engine/engine.h"
@@ -19,6 +21,7 @@
 #include "items/drag_script.h"
 #include "items/item_bar.h"
 #include "items/ui_manager.h"
+#include "stages/stage_table.h"
 
 namespace gametest {
 
@@ -47,7 +50,7 @@ class GameTest : public ::testing::Test {
   void bootIntoStage(int k) {
     boot({{"OPON", 1}, {"clear", k - 1}});
     press("StartScreenDEL");
-    press(k == 11 ? "stage110N" : k == 21 ? "stage210N" : "stage" + std::to_string(k) + "ON");
+    press(stages::stageInfo(k).selectHandler);
   }
 
   engine::Engine& engine() { return *engine_; }
@@ -86,6 +89,17 @@ class GameTest : public ::testing::Test {
     engine::Button* b = button(handler);
     ASSERT_NE(b, nullptr) << "no active button calls " << handler;
     click(b->object().worldRect().center);
+  }
+
+  // Plays LINES as a play script would (press, drag, wait, expect ...); a failing line is printed and
+  // fails the test.
+  void play(const std::string& lines) {
+    std::istringstream in(lines);
+    std::vector<app::ScriptLine> parsed;
+    std::string error;
+    ASSERT_TRUE(app::parseScript(in, "moves", parsed, error)) << error;
+    app::HeadlessDriver driver(*engine_);
+    EXPECT_EQ(app::runScript(parsed, *engine_, driver), 0) << "the moves: " << lines;
   }
 
   // Shows ITEM in the pickup dialog and closes it with OK: the item goes into the bar.

@@ -92,23 +92,6 @@ TEST_F(Stage002Test, DropsWithoutARuleChangeNothing) {
   EXPECT_EQ(engine().prefs().getInt("clear"), 1);
 }
 
-TEST_F(Stage002Test, TheTrapBoxLosesAndTheControlsStayLockedUnderTheOverlay) {
-  toSheet(2);
-  press("GAMEOVERanimon");
-  EXPECT_TRUE(stage().anim2->activeSelf());
-  EXPECT_FALSE(stage().taku01->activeSelf());
-  EXPECT_FALSE(stage().anim1->activeSelf());
-  EXPECT_FALSE(pm().menubutton->interactable);
-  EXPECT_TRUE(active("itemlistblock"));
-  EXPECT_FALSE(active("GameOver(Clone)"));
-  wait(3.5);
-  EXPECT_TRUE(active("GameOver(Clone)"));
-  EXPECT_TRUE(traced("analytics progression Fail Stage2"));
-  EXPECT_FALSE(traced("analytics progression Complete Stage2"));
-  EXPECT_FALSE(pm().menubutton->interactable);
-  EXPECT_EQ(engine().prefs().getInt("clear"), 1);
-}
-
 TEST_F(Stage002Test, OutcomeScenesSwallowPressesMeantForTheRoom) {
   // The trap on sheet 2 plays over the open cupboard: its pen must not be picked up meanwhile.
   toSheet(2);

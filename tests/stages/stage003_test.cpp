@@ -80,23 +80,6 @@ TEST_F(Stage003Test, EachLidCoversItsOwnBoxUntilTapped) {
   EXPECT_EQ(ui().getItemName, "pen");
 }
 
-TEST_F(Stage003Test, TheFakeTalismanOnTheJarIsUsedUpAndLoses) {
-  openLids();
-  take("Tapnisepen");
-  take("Tapkami");
-  ASSERT_EQ(bar(), "niseohuda - - -");
-  dragSlot(1, {target("drop1")});
-  EXPECT_EQ(bar(), "- - - -");
-  EXPECT_TRUE(stage().anim3->activeSelf());
-  for (engine::GameObject* hidden : {stage().hana, stage().taku01, stage().anim1})
-    EXPECT_FALSE(hidden->activeSelf());
-  EXPECT_FALSE(pm().menubutton->interactable);
-  wait(3.7);
-  EXPECT_TRUE(active("GameOver(Clone)"));
-  EXPECT_TRUE(traced("analytics progression Fail Stage3"));
-  EXPECT_EQ(engine().prefs().getInt("clear"), 2);
-}
-
 TEST_F(Stage003Test, TheBoxesCannotBeReachedWhileTheClearPlays) {
   openLids();
   engine::Vec2 toyBrush = button("Tapnisepen")->object().worldRect().center;

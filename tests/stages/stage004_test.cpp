@@ -1,5 +1,5 @@
 // Stage 4: the three hiding places, the real and the toy brush competing for the paper, the fake
-// talisman on the jar, and the room staying locked from an outcome until the overlay's choice.
+// talisman on the jar, and what a retry closes again (the outcomes are in stage_contract_test.cpp).
 #include "stages/stage004.h"
 
 #include <gtest/gtest.h>
@@ -90,51 +90,6 @@ TEST_F(Stage004Test, ItemsOffTheirRuleGoBackAndChangeNothing) {
   EXPECT_TRUE(active("anim1"));
   EXPECT_TRUE(pm().menubutton->interactable);
   EXPECT_EQ(engine().prefs().getInt("clear"), 3);
-}
-
-TEST_F(Stage004Test, OutcomesLockTheRoomUntilTheOverlaysChoice) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> pickups;  // empty: the portrait is tapped instead of a drop
-    const char* animation;
-    const char* overlay;
-    const char* retry;
-    double seconds;
-    int clear;
-  };
-  const Case cases[] = {
-      {"the portrait", {}, "anim2", "GameOver(Clone)", "OverRetryStage", 3.5, 3},
-      {"the fake talisman", {"Tapnisepen", "Tapkami"}, "anim3", "GameOver(Clone)", "OverRetryStage", 3.6, 3},
-      {"the talisman", {"Tappen", "Tapkami"}, "anim4", "StageClear(Clone)", "ClearRetryStage", 3.1, 4},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    bootIntoStage(4);
-    openEverything();
-    for (const std::string& h : c.pickups) take(h);
-    onSheet(1);
-    if (c.pickups.empty())
-      press("TAPGameover1");
-    else
-      dragSlot(1, {target("drop1")});
-    EXPECT_EQ(bar(), "- - - -");  // a losing drop uses the item up too
-    EXPECT_TRUE(active(c.animation));
-    EXPECT_FALSE(active("taku01"));
-    EXPECT_FALSE(active("anim1"));
-    EXPECT_EQ(engine().prefs().getInt("clear"), c.clear);
-    // Nothing in the room reacts while the outcome plays.
-    EXPECT_EQ(hitAt(engine().find("trashcan")->worldRect().center).rfind("InputBlocker", 0), 0u);
-    EXPECT_FALSE(pm().rightbutton->interactable);
-    wait(c.seconds);
-    EXPECT_TRUE(active(c.overlay));
-    EXPECT_FALSE(pm().menubutton->interactable);
-    EXPECT_FALSE(pm().hintbutton->interactable);
-    press(c.retry);
-    step();
-    EXPECT_TRUE(pm().menubutton->interactable);
-    EXPECT_TRUE(active("anim1"));
-    EXPECT_FALSE(active(c.animation));
-  }
 }
 
 TEST_F(Stage004Test, RetryClosesTheHidingPlacesAndClearsTheFlags) {

@@ -1,5 +1,5 @@
 // Stage 5: the talisman hangs itself on the hat whenever the hat was found, the drops on the ghost and
-// on the girl, and the room staying locked from an outcome until the overlay's choice.
+// on the girl (the outcomes are in stage_contract_test.cpp).
 #include "stages/stage005.h"
 
 #include <gtest/gtest.h>
@@ -110,41 +110,6 @@ TEST_F(Stage005Test, EachDropOnTheGhostOrTheGirl) {
     EXPECT_EQ(active("hana"), c.girlStays);
     EXPECT_EQ(pm().menubutton->interactable, !c.animation);
     EXPECT_EQ(engine().prefs().getInt("clear"), c.clear);
-  }
-}
-
-TEST_F(Stage005Test, OutcomesEndInTheirOverlayWithTheControlsStillLocked) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> pickups;  // empty: the lantern is tapped instead of a drop
-    const char* tag;
-    const char* overlay;
-    const char* progression;  // the analytics status sent with the overlay
-    double seconds;
-  };
-  const Case cases[] = {
-      {"the lantern", {}, "", "GameOver(Clone)", "Fail", 3.3},
-      {"the plain talisman", {"Tappen", "Tapkami"}, "drop1", "GameOver(Clone)", "Fail", 3.3},
-      {"the hat to the girl", {"Tapnhat"}, "drop2", "GameOver(Clone)", "Fail", 3.8},
-      {"hatted talisman", {"Tapnhat", "Tappen", "Tapkami"}, "drop1", "StageClear(Clone)", "Complete", 3.1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    bootIntoStage(5);
-    for (const std::string& h : c.pickups) take(h);
-    if (c.pickups.empty()) {
-      onSheet(1);
-      press("TAPGameover1");
-    } else {
-      dropFirst(c.tag);
-    }
-    wait(c.seconds - 0.3);
-    EXPECT_FALSE(active(c.overlay));
-    wait(0.3);
-    EXPECT_TRUE(active(c.overlay));
-    EXPECT_TRUE(traced(std::string("analytics progression ") + c.progression + " Stage5"));
-    EXPECT_FALSE(active("StageUISet"));
-    EXPECT_FALSE(pm().menubutton->interactable);
   }
 }
 

@@ -1,0 +1,286 @@
+// What every stage owes the rest of the game, checked over the stage table: its template loads through
+// the stage-select button and carries the controller the drag dispatcher looks for, its sheets, the
+// targets its drop rules name, every field its controller binds, and its hint panel. Then one table of
+// outcomes: a trigger locks the room, its animation plays, and its overlay opens after its time.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "stages/stage_controller.h"
+#include "stages/stage_table.h"
+#include "tests/game/game_fixture.h"
+
+namespace gametest {
+namespace {
+
+bool templateExists(const stages::StageInfo& row) {
+  return std::filesystem::exists(std::string(TALISMAN_ASSET_DIR) + "/" + row.templatePath + ".json");
+}
+
+// Every stage that is built, or whose template is there: both halves must be present.
+std::vector<int> stagesToCheck() {
+  std::vector<int> numbers;
+  for (const stages::StageInfo& row : stages::allStages())
+    if (row.registerController || templateExists(row)) numbers.push_back(row.number);
+  return numbers;
+}
+
+// The object NAME in a template's description, searched depth first.
+const nlohmann::json* childNamed(const nlohmann::json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (!node.contains("children")) return nullptr;
+  for (const nlohmann::json& child : node["children"])
+    if (const nlohmann::json* found = childNamed(child, name)) return found;
+  return nullptr;
+}
+
+// True when OBJ or one of its descendants, shown or not, is a trigger area tagged TAG.
+bool hasTrigger(const engine::GameObject& obj, const std::string& tag) {
+  if (obj.tag() == tag && obj.get<engine::BoxTrigger>()) return true;
+  for (const auto& child : obj.children())
+    if (hasTrigger(*child, tag)) return true;
+  return false;
+}
+
+class StageContract : public GameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  const stages::StageInfo& row() { return stages::stageInfo(GetParam()); }
+};
+
+TEST_P(StageContract, TheTemplateAndTheControllerBelongTogether) {
+  ASSERT_TRUE(row().registerController) << "stage " << GetParam() << " has a template but no controller";
+  ASSERT_TRUE(templateExists(row())) << "stage " << GetParam() << " has no template " << row().templatePath;
+  bootIntoStage(GetParam());
+  for (const std::string& line : engine().trace().lines())
+    ASSERT_EQ(line.find(" error "), std::string::npos) << "stage " << GetParam() << ": " << line;
+  engine::GameObject* manager = engine().find("StageManager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_NE(dynamic_cast<stages::StageController*>(manager->getByClassName(row().controller)), nullptr)
+      << "stage " << GetParam() << ": StageManager carries no " << row().controller;
+}
+
+TEST_P(StageContract, SheetsLieTenUnitsApartAsManyAsTheTableSays) {
+  boot();
+  const nlohmann::json* move = childNamed(engine().assets().json(row().templatePath), "StageMove");
+  ASSERT_NE(move, nullptr) << "stage " << GetParam() << ": no StageMove";
+  int sheets = 0;
+  for (const nlohmann::json& child :
+       move->contains("children") ? (*move)["children"] : nlohmann::json::array()) {
+    std::string name = child.value("name", "");
+    if (name.rfind("sheet", 0) != 0) continue;
+    ++sheets;
+    EXPECT_EQ(name, "sheet" + std::to_string(sheets)) << "stage " << GetParam();
+    double x = child.contains("pos") ? child["pos"][0].get<double>() : 0;
+    EXPECT_EQ(x, 10.0 * (sheets - 1)) << "stage " << GetParam() << ": " << name;
+  }
+  EXPECT_EQ(sheets, row().sheets) << "stage " << GetParam();
+}
+
+TEST_P(StageContract, EveryTargetTheDropRulesNameIsInTheRoom) {
+  bootIntoStage(GetParam());
+  auto* controller =
+      dynamic_cast<stages::StageController*>(engine().find("StageManager")->getByClassName(row().controller));
+  ASSERT_NE(controller, nullptr);
+  for (const std::string& tag : controller->dropTargetTags())
+    EXPECT_TRUE(hasTrigger(*pm().nowstage, tag))
+        << "stage " << GetParam() << ": no trigger area is tagged " << tag;
+}
+
+TEST_P(StageContract, TheTemplateSetsEveryFieldItsControllerBinds) {
+  boot();
+  const nlohmann::json& desc = engine().assets().json(row().templatePath);
+  const nlohmann::json* manager = childNamed(desc, "StageManager");
+  ASSERT_NE(manager, nullptr) << "stage " << GetParam() << ": no StageManager";
+  const nlohmann::json* component = nullptr;
+  for (const nlohmann::json& c : manager->at("components"))
+    if (c.value("type", "") == row().controller) component = &c;
+  ASSERT_NE(component, nullptr) << "stage " << GetParam() << ": StageManager carries no " << row().controller;
+  const engine::ClassInfo* info = engine().registry().find(row().controller);
+  ASSERT_NE(info, nullptr);
+  for (const auto& [field, setter] : info->fields) {
+    if (field == "pos") continue;  // the overlays' origin, never set
+    EXPECT_TRUE(component->contains(field)) << "stage " << GetParam() << ": " << field;
+  }
+}
+
+TEST_P(StageContract, ItsHintPanelOpens) {
+  bootIntoStage(GetParam());
+  press("HintPanelON");
+  EXPECT_TRUE(active("HintManager")) << "stage " << GetParam();
+  EXPECT_TRUE(traced(std::string("spawn ") + row().hintPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageContract, ::testing::ValuesIn(stagesToCheck()),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+// One outcome of a stage: the moves that lead up to it and the trigger (play-script lines), the
+// animation object it shows, what it hides (shown until the trigger, as at the start after a retry),
+// the overlay it ends in and when that is open at the latest (it must not open 0.3 s earlier).
+struct Outcome {
+  int stage;
+  const char* name;
+  const char* moves;
+  const char* trigger;
+  const char* animation;
+  const char* hidden;  // names, separated by spaces
+  const char* overlay;
+  double seconds;
+};
+
+constexpr const char* kStageClear = "StageClear(Clone)";
+constexpr const char* kGameOver = "GameOver(Clone)";
+
+// clang-format off
+const Outcome kOutcomes[] = {
+    {2, "the trap box", "", "press GAMEOVERanimon", "anim2", "taku01 anim1", kGameOver, 3.5},
+    {2, "the talisman", "press tap1event\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim3", "taku01 anim1", kStageClear, 3.2},
+    {3, "the cursed doll", "", "press TAPGameover1", "anim2", "taku01 anim1 hana", kGameOver, 3.5},
+    {3, "the fake talisman", "press Taphuta1\npress Taphuta2\npress Taphuta3\npress Tapnisepen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag niseohuda drop1", "anim3", "taku01 anim1 hana", kGameOver, 3.7},
+    {3, "the talisman", "press Taphuta1\npress Taphuta2\npress Taphuta3\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku01 anim1 hana", kStageClear, 3.4},
+    {4, "the portrait", "", "press TAPGameover1", "anim2", "taku01 anim1", kGameOver, 3.5},
+    {4, "the fake talisman", "press Tapgomihuta\npress Tapnisepen\npress TapOKbtn\npress Tapkodanahuta\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag niseohuda drop1", "anim3", "taku01 anim1", kGameOver, 3.6},
+    {4, "the talisman", "press Tapsoujilokkahuta\npress Tappen\npress TapOKbtn\npress Tapkodanahuta\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku01 anim1", kStageClear, 3.1},
+    {5, "the lantern", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {5, "the plain talisman", "press Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim2", "taku anim1", kGameOver, 3.3},
+    {5, "the hat to the girl", "press Taptanahuta\npress Tapnhat\npress TapOKbtn", "drag hat drop2", "anim3",
+     "taku anim1 hana", kGameOver, 3.8},
+    {5, "the hatted talisman", "press Taptanahuta\npress Tapnhat\npress TapOKbtn\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohudahat drop1", "anim4", "taku anim1", kStageClear, 3.1},
+    {6, "the lid", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {6, "the paper on the barrel", "press Tapgomi\npress Tapkami\npress TapOKbtn", "drag kami drop1", "anim3",
+     "taku anim1", kGameOver, 3.5},
+    {6, "the talisman", "press Tapisi\npress TapOKbtn\ndrag isi drop1\nwait 2.6\npress Tapgomi\npress Tapkami\npress TapOKbtn\npress Taplokka\npress Tappen\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku anim6", kStageClear, 3.0},
+    {7, "the cake", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {7, "the talisman", "press Tapprezent1\npress TapOKbtn\npress Tapkukiire\npress TapOKbtn\nframes 1\npress TapOKbtn\ndrag husenkukiire drop2\nwait 3\npress Tap1tap\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku anim3", kStageClear, 3.0},
+    {8, "the gramophone", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {8, "a wrong tune", "press Tapkinko\npress MibuttonTap\npress MibuttonTap\npress RebuttonTap", "press FabuttonTap",
+     "anim4", "taku kinko", kGameOver, 3.6},
+    {8, "the talisman", "press Tapkinko\npress DobuttonTap\npress MibuttonTap\npress RebuttonTap\npress FabuttonTap\nwait 2.3\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim3", "taku anim1", kStageClear, 3.0},
+    {9, "the mask before the stick", "", "press TAPGameover1", "anim10", "taku anim1", kGameOver, 3.4},
+    {9, "the mask after the stick", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3", "press TAPGameover1",
+     "anim2", "taku anim4", kGameOver, 3.4},
+    {9, "the beater to the ghost", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn",
+     "drag tataki drop1", "anim9", "taku anim4", kGameOver, 3.6},
+    {9, "the talisman", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn\ndrag tataki drop2\nwait 1.8\npress Taptaiko\npress TapOKbtn\ndrag taiko drop1\nwait 3.2\npress Tappen\npress TapOKbtn\npress Taptana\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
+    {12, "the toy chest", "", "press TAPGameover1", "anim2", "taku ritu", kGameOver, 3.4},
+    {12, "the pen twice", "press Tappen\npress TapOKbtn", "press Tappen", "anim5", "taku", kGameOver, 3.5},
+    {12, "the talisman", "press Tapred\npress TapOKbtn\npress Taptanahuta\npress Tapblue\npress TapOKbtn\npress Tapgreen\npress TapOKbtn\ndrag greenblock drop2\ndrag redblock drop2\ndrag blueblock drop2\nwait 3.1\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim4", "taku hana", kStageClear, 3.0},
+    {13, "the fire bell", "", "press TAPGameover1", "anim5", "taku ritu anim1", kGameOver, 3.4},
+    {13, "the talisman", "press Tappen\npress TapOKbtn\npress Tapgabyotori\npress TapOKbtn\ndrag gabyotori drop1\nwait 2.6\npress Tapbaru\npress TapOKbtn\ndrag baru drop2\nwait 2.6\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn\ndrag-away ohuda",
+     "drag ohuda drop3", "anim6", "taku ritu anim1", kStageClear, 3.0},
+    {14, "the basket", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {14, "a fruit in the basket", "press TAPnasi\npress TapOKbtn", "drag nasi drop3", "anim2", "taku anim1", kGameOver, 3.4},
+    {14, "touching the ghost", "press TAPnasi\npress TapOKbtn\npress TAPtana\npress TAPringo\npress TapOKbtn\npress TAPbanana\npress TapOKbtn\ndrag ringo drop2\ndrag nasi drop2\ndrag banana2 drop2\nwait 2.5", "press TAPGameover2", "anim3", "taku hana", kGameOver, 3.5},
+    {14, "the talisman", "press penGET\npress TapOKbtn\npress TAPnasi\npress TapOKbtn\npress TAPtana\npress TAPringo\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn\npress TAPbanana\npress TapOKbtn\ndrag ringo drop2\ndrag nasi drop2\ndrag banana2 drop2\nwait 2.5", "drag ohuda drop1", "anim5", "taku", kStageClear, 3.0},
+    {15, "the pen too early", "", "press Tappen", "anim2", "taku anim1", kGameOver, 3.4},
+    {15, "the mirror", "", "press TAPGameover1", "anim3", "taku anim1", kGameOver, 3.4},
+    {15, "the talisman", "press TapDanberu1\npress TapOKbtn\npress TAPkodana\npress TapDanberu2\npress TapOKbtn\npress Tapkami\npress TapOKbtn\npress TAPlokka\npress TapMoppu\npress TapOKbtn\npress TapOKbtn\ndrag danberu2 drop1\nwait 2.5\npress Tappen\npress TapOKbtn\nframes 1\npress TapOKbtn", "drag ohuda drop2", "anim5", "taku", kStageClear, 3.0},
+    {16, "the drawer", "", "press TAPGameover1", "anim3", "taku anim1", kGameOver, 3.5},
+    {16, "the frog in the hole, window shut", "press Taphkaeru\npress TapOKbtn", "drag kaeru drop2", "anim2", "taku closemado", kGameOver, 3.6},
+    {16, "the frog in the hole, window open", "press Tapmado\npress Taphkaeru\npress TapOKbtn", "drag kaeru drop2", "anim4", "taku", kGameOver, 3.7},
+    {16, "the talisman", "press Tapmado\npress Taphkaeru\npress TapOKbtn\npress Tapnezumi\npress TapOKbtn\ndrag nezumi drop2\nwait 3.6\npress TapOKbtn\ndrag kaeru drop1\nwait 3.5\npress TapOKbtn\nframes 1\npress TapOKbtn", "drag ohuda drop3", "anim8", "taku anim1", kStageClear, 3.1},
+    {17, "the black ink", "", "press TAPGameover1", "anim6", "taku anim1", kGameOver, 3.5},
+    {17, "a colour in the wrong round", "press TapAKA\npress TapOKbtn", "drag aka drop1", "anim5", "anim1", kGameOver, 3.5},
+    {17, "the talisman", "press TapAO\npress TapOKbtn\npress TapKIIRO\npress TapOKbtn\ndrag ao drop1\ndrag kiiro drop1\nwait 3.5\npress TapOKbtn\npress TapAKA\npress TapOKbtn\npress TapSIRO\npress TapOKbtn\ndrag aka drop1\ndrag siro drop1\nwait 3.3\npress TapOKbtn\nframes 1\npress TapOKbtn", "drag ohuda drop2", "anim7", "taku", kStageClear, 3.1},
+    {20, "the black book", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.5},
+    {20, "the talisman on the shadow", "press Taphon\npress TapOKbtn\npress TAPtanahuta\ndrag hon4 point1\nwait 3.1\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda point2", "anim3", "taku", kGameOver, 3.6},
+    {20, "the talisman on the ghost", "press Taphon\npress TapOKbtn\npress TAPtanahuta\ndrag hon4 point1\nwait 3.1\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku", kStageClear, 3.1},
+    {21, "the vacuum cleaner", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.6},
+    {21, "the broom on the ghost", "press Tapgomi1\npress TapOKbtn\npress Tapgomi2\npress TapOKbtn\npress Tapgomi4\npress TapOKbtn\ndrag gomi1 point1\ndrag gomi2 point1\ndrag gomi1 point1\npress TAPlokka\npress Taphouki\npress TapOKbtn\npress Tapgomi3\npress TapOKbtn\npress Tapgomi5\npress TapOKbtn\nwait 3.2",
+     "drag houki drop1", "anim3", "taku", kGameOver, 3.6},
+    {21, "the talisman on the ghost", "press Tapgomi1\npress TapOKbtn\npress Tapgomi2\npress TapOKbtn\npress Tapgomi4\npress TapOKbtn\ndrag gomi1 point1\ndrag gomi2 point1\ndrag gomi1 point1\npress TAPlokka\npress Taphouki\npress TapOKbtn\ndrag houki point2\nwait 2.9\npress penGET\npress TapOKbtn\npress Tapgomi3\npress TapOKbtn\npress Tapgomi5\npress TapOKbtn\nwait 3.2\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim7", "taku", kStageClear, 3.1},
+    {24, "the mirror", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {24, "the right coconut", "press TAProkka\npress TAPpatinko\npress TapOKbtn", "drag patinko point1", "anim3",
+     "taku anim1 yasinomiL yasinomiR", kGameOver, 3.4},
+    {24, "the talisman", "press TAProkka\npress TAPpatinko\npress TapOKbtn\ndrag patinko point2\nwait 2.5\npress penGET\npress TapOKbtn\npress TAPe\nwait 1.6\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku anim1", kStageClear, 3.0},
+    {25, "the cuckoo clock", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
+    {25, "the lamp", "", "press TAPGameover2", "anim3", "taku anim1 NOkabin NOisi", kGameOver, 3.5},
+    {25, "the talisman", "press TAPtorofi\npress TapOKbtn\npress TAPisi\npress TapOKbtn\npress TAPkabin\npress TapOKbtn\ndrag torofi point2\ndrag isi point4\ndrag kabin point5\nwait 1.8\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim5", "taku anim1", kStageClear, 3.0},
+};
+// clang-format on
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << "stage " << o.stage << ", " << o.name; }
+
+class StageOutcome : public GameTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
+  const Outcome& o = GetParam();
+  const bool cleared = std::string(o.overlay) == kStageClear;
+  const std::string name = stages::stageInfo(o.stage).progressionName;
+  bootIntoStage(o.stage);
+  std::vector<std::string> hiddenNames;
+  std::map<std::string, bool> atStart;
+  std::istringstream hidden(o.hidden);
+  for (std::string h; hidden >> h;) {
+    hiddenNames.push_back(h);
+    atStart[h] = active(h);
+  }
+  play(o.moves);
+  ASSERT_FALSE(active(o.animation));
+  for (const std::string& h : hiddenNames) EXPECT_TRUE(active(h)) << h << " is shown until the outcome";
+  std::istringstream trigger(o.trigger);
+  std::string verb, item;
+  trigger >> verb >> item;
+  play(o.trigger);
+
+  EXPECT_TRUE(active(o.animation));
+  for (const std::string& h : hiddenNames) EXPECT_FALSE(active(h)) << h;
+  if (verb == "drag") {
+    EXPECT_EQ(itemBar().slotHolding(item), 0) << "the dropped item is used up";
+  }
+  EXPECT_FALSE(pm().menubutton->interactable);
+  EXPECT_TRUE(active("itemlistblock"));
+  EXPECT_EQ(engine().prefs().getInt("clear"), cleared ? o.stage : o.stage - 1);
+  // Nothing in the room takes a tap while the scene plays.
+  EXPECT_EQ(hitAt({0, 0}).rfind("InputBlocker", 0), 0u) << hitAt({0, 0});
+
+  double opened = 0;
+  for (int frame = 1; frame <= 6 * 60 && !active(o.overlay); ++frame) {
+    step();
+    opened = frame / 60.0;
+  }
+  ASSERT_TRUE(active(o.overlay)) << "no overlay within 6 s";
+  EXPECT_LE(opened, o.seconds + 1e-9);
+  EXPECT_GT(opened, o.seconds - 0.3);
+  EXPECT_TRUE(traced(std::string("analytics progression ") + (cleared ? "Complete " : "Fail ") + name));
+  EXPECT_FALSE(traced(std::string("analytics progression ") + (cleared ? "Fail " : "Complete ") + name));
+  EXPECT_FALSE(active("StageUISet"));
+  EXPECT_FALSE(pm().menubutton->interactable);
+
+  // The overlay's retry, tapped in the frame the overlay appeared, gives the room back as it was.
+  press(cleared ? "ClearRetryStage" : "OverRetryStage");
+  step();
+  EXPECT_TRUE(pm().menubutton->interactable);
+  EXPECT_FALSE(active(o.animation));
+  for (const std::string& h : hiddenNames) EXPECT_EQ(active(h), atStart[h]) << h << " as at the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageOutcome, ::testing::ValuesIn(kOutcomes), [](const auto& info) {
+  std::string name = "Stage" + std::to_string(info.param.stage) + "_";
+  for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
+
+}  // namespace
+}  // namespace gametest
