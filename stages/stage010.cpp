@@ -9,7 +9,10 @@ namespace stages {
 Stage010::Stage010() : StageController(10) {
   auto dropGameover2 = [this] { startOutcome({taku, anim2}, anim6); };
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, anim2}, anim5); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, anim2}, anim5);
+       }),
+       true},
       {"datu", "drop1", always, run(&Stage010::dropdatu), true},
       {"pen", "drop1", always, dropGameover2, true},
   });
@@ -83,7 +86,9 @@ void Stage010::bind(engine::ClassBinder<Stage010>& b) {
       .method("Tapdatu", &S::Tapdatu)
       .method("Taptanahuta", [](S& s) { s.tanahuta->setActive(true); })
       .method("anim3kara2", &S::anim3kara2)
-      .method("TAPGameover1", [](S& s) { s.startOutcome({s.taku, s.anim2}, s.anim4); });
+      .method("TAPGameover1", [](S& s) {
+        s.startOutcome({s.taku, s.anim2}, s.anim4);
+      });
 }
 
 }  // namespace stages

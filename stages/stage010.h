@@ -17,7 +17,7 @@ class Stage010 : public StageController {
 
   engine::GameObject* pen = nullptr;
   engine::GameObject* kami = nullptr;
-  engine::GameObject* datu1 = nullptr;     // the fallen bricks, taken top one first
+  engine::GameObject* datu1 = nullptr;  // the fallen bricks, taken top one first
   engine::GameObject* datu2 = nullptr;
   engine::GameObject* datu3 = nullptr;
   engine::GameObject* OBJdatu1 = nullptr;  // the bricks back in the hole, bottom row first

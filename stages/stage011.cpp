@@ -8,7 +8,10 @@ namespace stages {
 Stage011::Stage011() : StageController(11) {
   auto dropsikibou = [this] { startOutcome({point1, taku, OBJpen, hana}, anim5); };
   dropRules({
-      {"ohuda", "drop1", always, placeTalisman([this] { startOutcome({taku, ritu, anim2}, anim3); }), true},
+      {"ohuda", "drop1", always, placeTalisman([this] {
+         startOutcome({taku, ritu, anim2}, anim3);
+       }),
+       true},
       {"sikibou", "drop2", always, dropsikibou, true},
       {"banana", "drop3", always,
        [this] {
@@ -50,7 +53,9 @@ void Stage011::bind(engine::ClassBinder<Stage011>& b) {
       .method("Tapgomi", &S::Tapgomi)
       .method("Taptanahuta", [](S& s) { s.tanahuta->setActive(true); })
       .method("TAPGameover1", &S::TAPGameover1)
-      .method("TAPGameover2", [](S& s) { s.startOutcome({s.taku, s.hana}, s.anim6); });
+      .method("TAPGameover2", [](S& s) {
+        s.startOutcome({s.taku, s.hana}, s.anim6);
+      });
 }
 
 }  // namespace stages

@@ -16,7 +16,7 @@ class Stage011 : public StageController {
  public:
   Stage011();
 
-  engine::GameObject* pen = nullptr;       // on the floor once the girl has the baton
+  engine::GameObject* pen = nullptr;  // on the floor once the girl has the baton
   engine::GameObject* kami = nullptr;
   engine::GameObject* sikibou = nullptr;   // the baton, in the music cabinet
   engine::GameObject* gomibako = nullptr;  // the opened trash box, shown by its first tap

@@ -48,12 +48,27 @@ TEST_F(Stage010Test, FourItemsInHandRefuseThePenAndThePaperUntilABrickIsBack) {
   };
   using S = stages::Stage010;
   const Case cases[] = {
-      {"bricks, then the pen", {"Tapdatu", "Tapdatu", "Tapdatu", "Tappen"}, "Tapkami", "kami", &S::kamiok,
-       "datu datu datu pen", "ohuda datu datu -"},
-      {"bricks, then the paper", {"Tapdatu", "Tapdatu", "Tapdatu", "Tapkami"}, "Tappen", "pen", &S::penok,
-       "datu datu datu kami", "ohuda datu datu -"},
-      {"the pen among the bricks", {"Tapdatu", "Tappen", "Tapdatu", "Tapdatu"}, "Tapkami", "kami", &S::kamiok,
-       "datu pen datu datu", "ohuda - datu datu"},
+      {"bricks, then the pen",
+       {"Tapdatu", "Tapdatu", "Tapdatu", "Tappen"},
+       "Tapkami",
+       "kami",
+       &S::kamiok,
+       "datu datu datu pen",
+       "ohuda datu datu -"},
+      {"bricks, then the paper",
+       {"Tapdatu", "Tapdatu", "Tapdatu", "Tapkami"},
+       "Tappen",
+       "pen",
+       &S::penok,
+       "datu datu datu kami",
+       "ohuda datu datu -"},
+      {"the pen among the bricks",
+       {"Tapdatu", "Tappen", "Tapdatu", "Tapdatu"},
+       "Tapkami",
+       "kami",
+       &S::kamiok,
+       "datu pen datu datu",
+       "ohuda - datu datu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -116,10 +116,10 @@ TEST_F(Stage011Test, EachItemHasItsOwnTarget) {
     int clear;
   };
   const Case cases[] = {
-      {"ohuda", "drop1", true, "anim3", 11},  {"sikibou", "drop2", true, "anim5", 10},
-      {"banana", "drop3", true, "banana", 10}, {"banana", "drop2", false, nullptr, 10},
+      {"ohuda", "drop1", true, "anim3", 11},    {"sikibou", "drop2", true, "anim5", 10},
+      {"banana", "drop3", true, "banana", 10},  {"banana", "drop2", false, nullptr, 10},
       {"sikibou", "drop3", false, nullptr, 10}, {"ohuda", "drop3", false, nullptr, 10},
-      {"pen", "drop1", false, nullptr, 10},    {"kami", "drop2", false, nullptr, 10},
+      {"pen", "drop1", false, nullptr, 10},     {"kami", "drop2", false, nullptr, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " on " + c.tag);
