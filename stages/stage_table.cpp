@@ -13,6 +13,8 @@
 #include "stages/stage007.h"
 #include "stages/stage008.h"
 #include "stages/stage009.h"
+#include "stages/stage010.h"
+#include "stages/stage011.h"
 #include "stages/stage012.h"
 #include "stages/stage013.h"
 #include "stages/stage014.h"
@@ -64,8 +66,8 @@ const std::array kStages = {
     StageInfo{7, "Prefabs/0Stage/stage7", "Stage007", "Stage7", "Prefabs/HINT/Hint7", 2, 1, "stage7ON", Own, &registerStage<Stage007>},
     StageInfo{8, "Prefabs/0Stage/stage8", "Stage008", "Stage8", "Prefabs/HINT/Hint8", 2, 1, "stage8ON", Own, &registerStage<Stage008>},
     StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, &registerStage<Stage009>},
-    StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, nullptr},
-    StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, nullptr},
+    StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, &registerStage<Stage010>},
+    StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, &registerStage<Stage011>},
     StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, &registerStage<Stage012>},
     StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, &registerStage<Stage013>},
     StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, &registerStage<Stage014>},

@@ -110,6 +110,8 @@ TEST_P(StageContract, TheTemplateSetsEveryFieldItsControllerBinds) {
 
 TEST_P(StageContract, ItsHintPanelOpens) {
   bootIntoStage(GetParam());
+  // A stage that opens with a locked scene hands the hint button over when that scene ends.
+  for (int frame = 0; frame < 5 * 60 && !pm().hintbutton->interactable; ++frame) step();
   press("HintPanelON");
   EXPECT_TRUE(active("HintManager")) << "stage " << GetParam();
   EXPECT_TRUE(traced(std::string("spawn ") + row().hintPath));
@@ -177,6 +179,14 @@ const Outcome kOutcomes[] = {
      "drag tataki drop1", "anim9", "taku anim4", kGameOver, 3.6},
     {9, "the talisman", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn\ndrag tataki drop2\nwait 1.8\npress Taptaiko\npress TapOKbtn\ndrag taiko drop1\nwait 3.2\npress Tappen\npress TapOKbtn\npress Taptana\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
+    {10, "the umbrella", "wait 2.4", "press TAPGameover1", "anim4", "taku anim2", kGameOver, 3.4},
+    {10, "the bare pen", "wait 2.4\npress Tappen\npress TapOKbtn", "drag pen drop1", "anim6", "taku anim2", kGameOver, 3.4},
+    {10, "the talisman", "wait 2.4\npress Tapdatu\npress TapOKbtn\ndrag datu drop1\nwait 2.5\npress Tappen\npress TapOKbtn\npress Taptanahuta\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim5", "taku anim2", kStageClear, 3.0},
+    {11, "the locker", "", "press TAPGameover1", "anim1", "taku ritu", kGameOver, 3.4},
+    {11, "the piano", "", "press TAPGameover2", "anim6", "taku hana", kGameOver, 3.4},
+    {11, "the talisman", "press Taptanahuta\npress Tapsikibou\npress TapOKbtn\ndrag sikibou drop2\nwait 3.7\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn\npress Tapgomi\npress TapOKbtn\ndrag banana drop3\npress TAPGameover1\nwait 2.5",
+     "drag ohuda drop1", "anim3", "taku anim2", kStageClear, 3.0},
     {12, "the toy chest", "", "press TAPGameover1", "anim2", "taku ritu", kGameOver, 3.4},
     {12, "the pen twice", "press Tappen\npress TapOKbtn", "press Tappen", "anim5", "taku", kGameOver, 3.5},
     {12, "the talisman", "press Tapred\npress TapOKbtn\npress Taptanahuta\npress Tapblue\npress TapOKbtn\npress Tapgreen\npress TapOKbtn\ndrag greenblock drop2\ndrag redblock drop2\ndrag blueblock drop2\nwait 3.1\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
@@ -249,6 +259,8 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   const bool cleared = std::string(o.overlay) == kStageClear;
   const std::string name = stages::stageInfo(o.stage).progressionName;
   bootIntoStage(o.stage);
+  step();
+  const bool unlockedAtStart = pm().menubutton->interactable;  // false while an opening scene plays
   std::vector<std::string> hiddenNames;
   std::map<std::string, bool> atStart;
   std::istringstream hidden(o.hidden);
@@ -291,7 +303,7 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   // The overlay's retry, tapped in the frame the overlay appeared, gives the room back as it was.
   press(cleared ? "ClearRetryStage" : "OverRetryStage");
   step();
-  EXPECT_TRUE(pm().menubutton->interactable);
+  EXPECT_EQ(pm().menubutton->interactable, unlockedAtStart);
   EXPECT_FALSE(active(o.animation));
   for (const std::string& h : hiddenNames) EXPECT_EQ(active(h), atStart[h]) << h << " as at the start";
 }
