@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/builtin.h"
 #include "engine/engine.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
@@ -120,6 +121,13 @@ void StageController::restore(engine::GameObject* resting, engine::GameObject* f
 
 void StageController::setActive(std::initializer_list<engine::GameObject*> objects, bool active) {
   for (engine::GameObject* o : objects) o->setActive(active);
+}
+
+void StageController::lookUpDisplays(
+    std::initializer_list<std::pair<engine::SpriteDisplay**, const char*>> displays) {
+  for (auto [display, name] : displays)
+    if (!*display)
+      if (engine::GameObject* o = tryFind(name)) *display = o->get<engine::SpriteDisplay>();
 }
 
 void StageController::showOnce(bool& shown, engine::GameObject* obj) {

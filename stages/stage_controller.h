@@ -25,6 +25,9 @@
 #include "stages/stage_table.h"
 #include "stages/swipe_target.h"
 
+namespace engine {
+class SpriteDisplay;
+}
 namespace game {
 class PlayManager;
 }
@@ -159,6 +162,9 @@ class StageController : public engine::Component, public SwipeTarget {
   void restore(engine::GameObject* resting, engine::GameObject* finished = nullptr);
   // Shows or hides each object of the list.
   static void setActive(std::initializer_list<engine::GameObject*> objects, bool active);
+  // Looks each display that is still unset up by its object's name (shown objects only), so a display
+  // that appears later is found by a later call.
+  void lookUpDisplays(std::initializer_list<std::pair<engine::SpriteDisplay**, const char*>> displays);
   // Shows OBJ the first time only (a container opened for good); SHOWN remembers that it was.
   static void showOnce(bool& shown, engine::GameObject* obj);
 

@@ -13,16 +13,25 @@
 #include "stages/stage007.h"
 #include "stages/stage008.h"
 #include "stages/stage009.h"
+#include "stages/stage010.h"
+#include "stages/stage011.h"
 #include "stages/stage012.h"
 #include "stages/stage013.h"
 #include "stages/stage014.h"
 #include "stages/stage015.h"
 #include "stages/stage016.h"
 #include "stages/stage017.h"
+#include "stages/stage018.h"
+#include "stages/stage019.h"
+#include "stages/stage020.h"
+#include "stages/stage021.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
 #include "stages/stage026.h"
 #include "stages/stage027.h"
+#include "stages/stage028.h"
+#include "stages/stage029.h"
+#include "stages/stage030.h"
 #include "stages/stage16_anim.h"
 #include "stages/stage17_anim.h"
 #include "stages/stagememo.h"
@@ -59,32 +68,32 @@ const std::array kStages = {
     StageInfo{7, "Prefabs/0Stage/stage7", "Stage007", "Stage7", "Prefabs/HINT/Hint7", 2, 1, "stage7ON", Own, &registerStage<Stage007>},
     StageInfo{8, "Prefabs/0Stage/stage8", "Stage008", "Stage8", "Prefabs/HINT/Hint8", 2, 1, "stage8ON", Own, &registerStage<Stage008>},
     StageInfo{9, "Prefabs/0Stage/stage9", "Stage009", "Stage9", "Prefabs/HINT/Hint9", 2, 1, "stage9ON", Own, &registerStage<Stage009>},
-    StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, nullptr},
-    StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, nullptr},
+    StageInfo{10, "Prefabs/0Stage/stage10", "Stage010", "Stage10", "Prefabs/HINT/Hint10", 2, 1, "stage10ON", Own, &registerStage<Stage010>},
+    StageInfo{11, "Prefabs/0Stage/stage11", "Stage011", "Stage11", "Prefabs/HINT/Hint11", 2, 1, "stage110N", None, &registerStage<Stage011>},
     StageInfo{12, "Prefabs/0Stage/stage12", "Stage012", "Stage12", "Prefabs/HINT/Hint12", 3, 1, "stage12ON", Own, &registerStage<Stage012>},
     StageInfo{13, "Prefabs/0Stage/stage13", "Stage013", "Stage13", "Prefabs/HINT/Hint13", 2, 2, "stage13ON", Own, &registerStage<Stage013>},
     StageInfo{14, "Prefabs/0Stage/stage14", "Stage014", "Stage14", "Prefabs/HINT/Hint14", 2, 2, "stage14ON", None, &registerStage<Stage014>},
     StageInfo{15, "Prefabs/0Stage/stage15", "Stage015", "Stage15", "Prefabs/HINT/Hint15", 3, 2, "stage15ON", Own, &registerStage<Stage015>},
     StageInfo{16, "Prefabs/0Stage/stage16", "Stage016", "Stage16", "Prefabs/HINT/Hint16", 2, 2, "stage16ON", Own, &registerStage<Stage016>},
     StageInfo{17, "Prefabs/0Stage/stage17", "Stage017", "Stage17", "Prefabs/HINT/Hint17", 2, 2, "stage17ON", Own, &registerStage<Stage017>},
-    StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, nullptr},
-    StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, nullptr},
-    StageInfo{20, "Prefabs/0Stage/stage20", "Stage020", "Stage20", "Prefabs/HINT/Hint20", 2, 3, "stage20ON", None, nullptr},
-    StageInfo{21, "Prefabs/0Stage/stage21", "Stage021", "Stage21", "Prefabs/HINT/Hint21", 2, 3, "stage210N", None, nullptr},
+    StageInfo{18, "Prefabs/0Stage/stage18", "Stage018", "Stage18", "Prefabs/HINT/Hint18", 3, 2, "stage18ON", None, &registerStage<Stage018>},
+    StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, &registerStage<Stage019>},
+    StageInfo{20, "Prefabs/0Stage/stage20", "Stage020", "Stage20", "Prefabs/HINT/Hint20", 2, 3, "stage20ON", None, &registerStage<Stage020>},
+    StageInfo{21, "Prefabs/0Stage/stage21", "Stage021", "Stage21", "Prefabs/HINT/Hint21", 2, 3, "stage210N", None, &registerStage<Stage021>},
     StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, nullptr},
     StageInfo{23, "Prefabs/0Stage/stage23", "Stage023", "Stage23", "Prefabs/HINT/Hint23", 2, 3, "stage23ON", None, nullptr},
     StageInfo{24, "Prefabs/0Stage/stage24", "Stage024", "Stage24", "Prefabs/HINT/Hint24", 2, 3, "stage24ON", None, &registerStage<Stage024>},
     StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, &registerStage<Stage025>},
     StageInfo{26, "Prefabs/0Stage/stage26", "Stage026", "Stage26", "Prefabs/HINT/Hint26", 3, 4, "stage26ON", None, &registerStage<Stage026>},
     StageInfo{27, "Prefabs/0Stage/stage27", "Stage027", "Stage27", "Prefabs/HINT/Hint27", 3, 4, "stage27ON", None, &registerStage<Stage027>},
-    StageInfo{28, "Prefabs/0Stage/stage28", "Stage028", "Stage28", "Prefabs/HINT/Hint28", 2, 4, "stage28ON", None, nullptr},
-    StageInfo{29, "Prefabs/0Stage/stage29", "Stage029", "Stage29", "Prefabs/HINT/Hint29", 2, 4, "stage29ON", None, nullptr},
-    StageInfo{30, "Prefabs/0Stage/stage30", "Stage030", "Stage30", "Prefabs/HINT/Hint30", 2, 4, "stage30ON", None, nullptr},
+    StageInfo{28, "Prefabs/0Stage/stage28", "Stage028", "Stage28", "Prefabs/HINT/Hint28", 2, 4, "stage28ON", None, &registerStage<Stage028>},
+    StageInfo{29, "Prefabs/0Stage/stage29", "Stage029", "Stage29", "Prefabs/HINT/Hint29", 2, 4, "stage29ON", None, &registerStage<Stage029>},
+    StageInfo{30, "Prefabs/0Stage/stage30", "Stage030", "Stage30", "Prefabs/HINT/Hint30", 2, 4, "stage30ON", None, &registerStage<Stage030>},
 };
 // clang-format on
 
 // Add a name here when a stage's code looks an object up by it.
-constexpr std::array<const char*, 0> kStageLookedUpNames = {};
+constexpr std::array kStageLookedUpNames = {"POINT1", "POINT2", "POINT3", "HANA", "NATU", "HAMU"};
 
 }  // namespace
 
@@ -116,6 +125,7 @@ void registerStageClasses(engine::Registry& registry) {
     if (row.registerController) row.registerController(registry, row);
   registry.add<Stage16Anim>("Stage16Anim");
   registry.add<Stage17anim>("Stage17anim");
+  registry.add<Stage019anim>("Stage019anim");
 }
 
 }  // namespace stages

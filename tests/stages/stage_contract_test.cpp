@@ -110,6 +110,8 @@ TEST_P(StageContract, TheTemplateSetsEveryFieldItsControllerBinds) {
 
 TEST_P(StageContract, ItsHintPanelOpens) {
   bootIntoStage(GetParam());
+  // A stage that opens with a locked scene hands the hint button over when that scene ends.
+  for (int frame = 0; frame < 5 * 60 && !pm().hintbutton->interactable; ++frame) step();
   press("HintPanelON");
   EXPECT_TRUE(active("HintManager")) << "stage " << GetParam();
   EXPECT_TRUE(traced(std::string("spawn ") + row().hintPath));
@@ -177,6 +179,14 @@ const Outcome kOutcomes[] = {
      "drag tataki drop1", "anim9", "taku anim4", kGameOver, 3.6},
     {9, "the talisman", "press Tapbou\npress TapOKbtn\ndrag bou drop1\nwait 3\npress Taptataki\npress TapOKbtn\ndrag tataki drop2\nwait 1.8\npress Taptaiko\npress TapOKbtn\ndrag taiko drop1\nwait 3.2\npress Tappen\npress TapOKbtn\npress Taptana\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
      "drag ohuda drop1", "anim6", "taku anim4", kStageClear, 3.0},
+    {10, "the umbrella", "wait 2.4", "press TAPGameover1", "anim4", "taku anim2", kGameOver, 3.4},
+    {10, "the bare pen", "wait 2.4\npress Tappen\npress TapOKbtn", "drag pen drop1", "anim6", "taku anim2", kGameOver, 3.4},
+    {10, "the talisman", "wait 2.4\npress Tapdatu\npress TapOKbtn\ndrag datu drop1\nwait 2.5\npress Tappen\npress TapOKbtn\npress Taptanahuta\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim5", "taku anim2", kStageClear, 3.0},
+    {11, "the locker", "", "press TAPGameover1", "anim1", "taku ritu", kGameOver, 3.4},
+    {11, "the piano", "", "press TAPGameover2", "anim6", "taku hana", kGameOver, 3.4},
+    {11, "the talisman", "press Taptanahuta\npress Tapsikibou\npress TapOKbtn\ndrag sikibou drop2\nwait 3.7\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn\npress Tapgomi\npress TapOKbtn\ndrag banana drop3\npress TAPGameover1\nwait 2.5",
+     "drag ohuda drop1", "anim3", "taku anim2", kStageClear, 3.0},
     {12, "the toy chest", "", "press TAPGameover1", "anim2", "taku ritu", kGameOver, 3.4},
     {12, "the pen twice", "press Tappen\npress TapOKbtn", "press Tappen", "anim5", "taku", kGameOver, 3.5},
     {12, "the talisman", "press Tapred\npress TapOKbtn\npress Taptanahuta\npress Tapblue\npress TapOKbtn\npress Tapgreen\npress TapOKbtn\ndrag greenblock drop2\ndrag redblock drop2\ndrag blueblock drop2\nwait 3.1\npress Tappen\npress TapOKbtn\npress Tapkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
@@ -198,6 +208,26 @@ const Outcome kOutcomes[] = {
     {17, "the black ink", "", "press TAPGameover1", "anim6", "taku anim1", kGameOver, 3.5},
     {17, "a colour in the wrong round", "press TapAKA\npress TapOKbtn", "drag aka drop1", "anim5", "anim1", kGameOver, 3.5},
     {17, "the talisman", "press TapAO\npress TapOKbtn\npress TapKIIRO\npress TapOKbtn\ndrag ao drop1\ndrag kiiro drop1\nwait 3.5\npress TapOKbtn\npress TapAKA\npress TapOKbtn\npress TapSIRO\npress TapOKbtn\ndrag aka drop1\ndrag siro drop1\nwait 3.3\npress TapOKbtn\nframes 1\npress TapOKbtn", "drag ohuda drop2", "anim7", "taku", kStageClear, 3.1},
+    {18, "the lacquered box", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.4},
+    {18, "a wrong tile in a full board", "press Tapiti\npress TapOKbtn\npress Tapopentana1\npress Tapni\npress TapOKbtn\npress Taphos\npress TapOKbtn\npress Tapopentana2\npress Tapsen\npress TapOKbtn\ndrag ni point3\ndrag hos point1",
+     "drag iti point2", "anim3", "taku hana natu anim1", kGameOver, 3.4},
+    {18, "the talisman", "press Tapiti\npress TapOKbtn\npress Tapopentana1\npress Tapni\npress TapOKbtn\npress Taphos\npress TapOKbtn\npress Tapopentana2\npress Tapsen\npress TapOKbtn\ndrag ni point1\ndrag hos point2\ndrag iti point3\ndrag sen point1\nwait 1.6\npress TAPkami\npress TapOKbtn\npress TAPpen\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop2", "anim4", "taku anim1", kStageClear, 3.0},
+    {19, "the tangle", "", "press TAPGameover1", "anim4", "taku anim1", kGameOver, 3.4},
+    {19, "a book out of place", "press TAPkeitoON1\nwait 1.6\npress TapOKbtn\npress TAPkeitoON2\nwait 1.6\npress TapOKbtn\npress TAPkeitoON3\nwait 1.7\npress TapOKbtn\ndrag kedama1 drop1\npress TapOKbtn\ndrag kedama2 drop1\npress TapOKbtn\ndrag kedama3 drop1\npress TapOKbtn\ndrag hon1 point2\ndrag hon2 point1",
+     "drag hon3 point3", "sippaiScene", "", kGameOver, 3.4},
+    {19, "the talisman", "press TAPkeitoON1\nwait 1.6\npress TapOKbtn\npress TAPkeitoON2\nwait 1.6\npress TapOKbtn\npress TAPkeitoON3\nwait 1.7\npress TapOKbtn\ndrag kedama1 drop1\npress TapOKbtn\ndrag kedama2 drop1\npress TapOKbtn\ndrag kedama3 drop1\npress TapOKbtn\ndrag hon1 point1\ndrag hon2 point2\ndrag hon3 point3\nwait 1.8\npress TAPpen\npress TapOKbtn\npress TAPkami\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop2", "anim5", "taku anim1", kStageClear, 3.0},
+    {20, "the black book", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.5},
+    {20, "the talisman on the shadow", "press Taphon\npress TapOKbtn\npress TAPtanahuta\ndrag hon4 point1\nwait 3.1\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda point2", "anim3", "taku", kGameOver, 3.6},
+    {20, "the talisman on the ghost", "press Taphon\npress TapOKbtn\npress TAPtanahuta\ndrag hon4 point1\nwait 3.1\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim6", "taku", kStageClear, 3.1},
+    {21, "the vacuum cleaner", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.6},
+    {21, "the broom on the ghost", "press Tapgomi1\npress TapOKbtn\npress Tapgomi2\npress TapOKbtn\npress Tapgomi4\npress TapOKbtn\ndrag gomi1 point1\ndrag gomi2 point1\ndrag gomi1 point1\npress TAPlokka\npress Taphouki\npress TapOKbtn\npress Tapgomi3\npress TapOKbtn\npress Tapgomi5\npress TapOKbtn\nwait 3.2",
+     "drag houki drop1", "anim3", "taku", kGameOver, 3.6},
+    {21, "the talisman on the ghost", "press Tapgomi1\npress TapOKbtn\npress Tapgomi2\npress TapOKbtn\npress Tapgomi4\npress TapOKbtn\ndrag gomi1 point1\ndrag gomi2 point1\ndrag gomi1 point1\npress TAPlokka\npress Taphouki\npress TapOKbtn\ndrag houki point2\nwait 2.9\npress penGET\npress TapOKbtn\npress Tapgomi3\npress TapOKbtn\npress Tapgomi5\npress TapOKbtn\nwait 3.2\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn",
+     "drag ohuda drop1", "anim7", "taku", kStageClear, 3.1},
     {24, "the mirror", "", "press TAPGameover1", "anim2", "taku anim1", kGameOver, 3.3},
     {24, "the right coconut", "press TAProkka\npress TAPpatinko\npress TapOKbtn", "drag patinko point1", "anim3",
      "taku anim1 yasinomiL yasinomiR", kGameOver, 3.4},
@@ -217,6 +247,16 @@ const Outcome kOutcomes[] = {
      "press TAPsuuji 6", "anim3", "taku hana", kGameOver, 3.4},
     {27, "the talisman", "press dentiGET\npress TapOKbtn\ndrag denti drop2\npress TAPkodana\npress TAPkodo\npress TAPpassscreen\npress TAPsuuji 1\npress TAPsuuji 7\npress TAPsuuji 4\npress TAPsuuji 5\nwait 2.1\npress TAPpasokonohuda\nwait 2.5\npress ohudaGET\npress TapOKbtn",
      "drag ohuda drop1", "anim6", "taku natu anim1", kStageClear, 3.0},
+    {28, "the crystal ball", "", "press TAPGameover1", "anim4", "taku hana natu", kGameOver, 3.3},
+    {28, "the photo of home", "press kameraGET\npress TapOKbtn\ndrag kamera point2\nwait 2.2\npress TapOKbtn\ndrag kamera point1\nwait 2.2\npress TapOKbtn",
+     "drag syasin1 point2", "anim5", "taku hana natu", kStageClear, 3.1},
+    {29, "the curtain in the light", "", "press TAPGameover", "anim4", "taku anim1", kGameOver, 3.3},
+    {29, "the curtain in the dark", "press TAPdenkiON", "press TAPGameover", "anim3", "taku anim1", kGameOver, 3.3},
+    {29, "a reach in the dark", "press TAPdenkiON", "tap kamiGET", "anim5", "taku kabin", kGameOver, 3.4},
+    {29, "the glowing screen", "press TAPcode\npress TAPdenkiON\nframes 1", "press TAPGameover2", "anim7", "taku anim2",
+     kGameOver, 3.3},
+    {29, "the talisman", "press TAPkinkoON\npress TAPdown 1\npress TAPdown 1\npress TAPUP 3\npress penGET\npress TapOKbtn\npress kamiGET\npress TapOKbtn\nframes 1\npress TapOKbtn\npress TAPcode",
+     "drag ohuda drop1", "anim6", "taku hana anim1", kStageClear, 3.0},
 };
 // clang-format on
 
@@ -229,6 +269,8 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   const bool cleared = std::string(o.overlay) == kStageClear;
   const std::string name = stages::stageInfo(o.stage).progressionName;
   bootIntoStage(o.stage);
+  step();
+  const bool unlockedAtStart = pm().menubutton->interactable;  // false while an opening scene plays
   std::vector<std::string> hiddenNames;
   std::map<std::string, bool> atStart;
   std::istringstream hidden(o.hidden);
@@ -271,7 +313,7 @@ TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   // The overlay's retry, tapped in the frame the overlay appeared, gives the room back as it was.
   press(cleared ? "ClearRetryStage" : "OverRetryStage");
   step();
-  EXPECT_TRUE(pm().menubutton->interactable);
+  EXPECT_EQ(pm().menubutton->interactable, unlockedAtStart);
   EXPECT_FALSE(active(o.animation));
   for (const std::string& h : hiddenNames) EXPECT_EQ(active(h), atStart[h]) << h << " as at the start";
 }
