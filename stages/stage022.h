@@ -12,22 +12,22 @@ class Stage022 : public StageController {
  public:
   Stage022();
 
-  engine::GameObject* ITEMboal2 = nullptr;   // the ball in the child's hands
-  engine::GameObject* natu2 = nullptr;       // the child with empty hands, shown once the ball is taken
-  engine::GameObject* tubo1 = nullptr;       // the two pots, on the other side of the room
+  engine::GameObject* ITEMboal2 = nullptr;  // the ball in the child's hands
+  engine::GameObject* natu2 = nullptr;      // the child with empty hands, shown once the ball is taken
+  engine::GameObject* tubo1 = nullptr;      // the two pots, on the other side of the room
   engine::GameObject* tubo2 = nullptr;
   engine::GameObject* OBJtubo1ON = nullptr;  // pot 1 standing on the stool
   engine::GameObject* OBJtubo2ON = nullptr;  // pot 2 standing on the stool
   engine::GameObject* pen = nullptr;         // shown by a pot's breaking scene
   engine::GameObject* kami = nullptr;
-  engine::GameObject* taku = nullptr;        // resting layer
-  engine::GameObject* natu = nullptr;        // the child holding the ball
-  engine::GameObject* anim1 = nullptr;       // resting animation
-  engine::GameObject* anim2 = nullptr;       // the gong wakes the ghost: game over
-  engine::GameObject* anim3 = nullptr;       // the ball hits the ghost: game over
-  engine::GameObject* anim4 = nullptr;       // pot 1 breaks
-  engine::GameObject* anim5 = nullptr;       // pot 2 breaks
-  engine::GameObject* anim6 = nullptr;       // the ghost is sealed: clear
+  engine::GameObject* taku = nullptr;   // resting layer
+  engine::GameObject* natu = nullptr;   // the child holding the ball
+  engine::GameObject* anim1 = nullptr;  // resting animation
+  engine::GameObject* anim2 = nullptr;  // the gong wakes the ghost: game over
+  engine::GameObject* anim3 = nullptr;  // the ball hits the ghost: game over
+  engine::GameObject* anim4 = nullptr;  // pot 1 breaks
+  engine::GameObject* anim5 = nullptr;  // pot 2 breaks
+  engine::GameObject* anim6 = nullptr;  // the ghost is sealed: clear
 
   bool tubo1ON = false;  // at most one pot stands on the stool
   bool tubo2ON = false;

@@ -6,8 +6,10 @@ namespace stages {
 
 Stage023::Stage023() : StageController(23) {
   dropRules({
-      {"ohuda", "drop1", [this] { return dropita == 2; },
-       placeTalisman([this] { startOutcome({taku, anim1}, anim7); }), true},
+      {"ohuda", "drop1", [this] { return dropita == 2; }, placeTalisman([this] {
+         startOutcome({taku, anim1}, anim7);
+       }),
+       true},
       {"ohuda", "drop1", always,
        [this] {
          TAPyurei();
@@ -18,14 +20,18 @@ Stage023::Stage023() : StageController(23) {
       {"wareita", "point1", always, run(&Stage023::Dropita), true},
       {"wareita", {}, always, {}, false},
       // The crowbar is a tool: it prises a board loose and goes back to the bar.
-      {"baru", "drop2", always, [this] {
+      {"baru", "drop2", always,
+       [this] {
          setActive({taku, ITEMwareita1}, false);
          anim8->setActive(true);
-       }, false},
-      {"baru", "drop3", always, [this] {
+       },
+       false},
+      {"baru", "drop3", always,
+       [this] {
          setActive({ITEMwareita2, taku}, false);
          anim9->setActive(true);
-       }, false},
+       },
+       false},
   });
 }
 
@@ -82,10 +88,11 @@ void Stage023::Dropita() {
 
 void Stage023::bind(engine::ClassBinder<Stage023>& b) {
   using S = Stage023;
-  b.fields("pen", &S::pen, "kami", &S::kami, "baru", &S::baru, "ITEMwareita1", &S::ITEMwareita1, "ITEMwareita2",
-           &S::ITEMwareita2, "OBJwareita1ON", &S::OBJwareita1ON, "OBJwareita2ON", &S::OBJwareita2ON, "taku",
-           &S::taku, "anim1", &S::anim1, "anim2", &S::anim2, "anim3", &S::anim3, "anim4", &S::anim4, "anim5",
-           &S::anim5, "anim6", &S::anim6, "anim7", &S::anim7, "anim8", &S::anim8, "anim9", &S::anim9)
+  b.fields("pen", &S::pen, "kami", &S::kami, "baru", &S::baru, "ITEMwareita1", &S::ITEMwareita1,
+           "ITEMwareita2", &S::ITEMwareita2, "OBJwareita1ON", &S::OBJwareita1ON, "OBJwareita2ON",
+           &S::OBJwareita2ON, "taku", &S::taku, "anim1", &S::anim1, "anim2", &S::anim2, "anim3", &S::anim3,
+           "anim4", &S::anim4, "anim5", &S::anim5, "anim6", &S::anim6, "anim7", &S::anim7, "anim8", &S::anim8,
+           "anim9", &S::anim9)
       .method("TAPturi", &S::TAPturi)
       .method("penGET", &S::penGET)
       .method("kamiGET", &S::kamiGET)

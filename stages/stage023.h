@@ -12,9 +12,9 @@ class Stage023 : public StageController {
  public:
   Stage023();
 
-  engine::GameObject* pen = nullptr;   // hooked by the fishing scenes
+  engine::GameObject* pen = nullptr;  // hooked by the fishing scenes
   engine::GameObject* kami = nullptr;
-  engine::GameObject* baru = nullptr;  // the crowbar
+  engine::GameObject* baru = nullptr;          // the crowbar
   engine::GameObject* ITEMwareita1 = nullptr;  // the loose boards, prised off with the crowbar
   engine::GameObject* ITEMwareita2 = nullptr;
   engine::GameObject* OBJwareita1ON = nullptr;  // the first and second board over the hole

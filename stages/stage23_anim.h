@@ -11,9 +11,9 @@ class Stage023;
 
 class Stage23anim : public engine::Component {
  public:
-  Stage023* stage23script = nullptr;      // found on "StageManager" on the first frame
-  engine::GameObject* taku = nullptr;     // the stage's resting layer
-  engine::GameObject* anim = nullptr;     // the scene this relay sits on
+  Stage023* stage23script = nullptr;       // found on "StageManager" on the first frame
+  engine::GameObject* taku = nullptr;      // the stage's resting layer
+  engine::GameObject* anim = nullptr;      // the scene this relay sits on
   engine::GameObject* nextanim = nullptr;  // what plays after it
 
   void start() override;
