@@ -25,6 +25,8 @@
 #include "stages/stage019.h"
 #include "stages/stage020.h"
 #include "stages/stage021.h"
+#include "stages/stage022.h"
+#include "stages/stage023.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
 #include "stages/stage026.h"
@@ -34,6 +36,7 @@
 #include "stages/stage030.h"
 #include "stages/stage16_anim.h"
 #include "stages/stage17_anim.h"
+#include "stages/stage23_anim.h"
 #include "stages/stagememo.h"
 #include "stages/tutorial_script.h"
 
@@ -80,8 +83,8 @@ const std::array kStages = {
     StageInfo{19, "Prefabs/0Stage/stage19", "Stage019", "Stage19", "Prefabs/HINT/Hint19", 2, 3, "stage19ON", None, &registerStage<Stage019>},
     StageInfo{20, "Prefabs/0Stage/stage20", "Stage020", "Stage20", "Prefabs/HINT/Hint20", 2, 3, "stage20ON", None, &registerStage<Stage020>},
     StageInfo{21, "Prefabs/0Stage/stage21", "Stage021", "Stage21", "Prefabs/HINT/Hint21", 2, 3, "stage210N", None, &registerStage<Stage021>},
-    StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, nullptr},
-    StageInfo{23, "Prefabs/0Stage/stage23", "Stage023", "Stage23", "Prefabs/HINT/Hint23", 2, 3, "stage23ON", None, nullptr},
+    StageInfo{22, "Prefabs/0Stage/stage22", "Stage022", "Stage22", "Prefabs/HINT/Hint22", 2, 3, "stage22ON", None, &registerStage<Stage022>},
+    StageInfo{23, "Prefabs/0Stage/stage23", "Stage023", "Stage23", "Prefabs/HINT/Hint23", 2, 3, "stage23ON", None, &registerStage<Stage023>},
     StageInfo{24, "Prefabs/0Stage/stage24", "Stage024", "Stage24", "Prefabs/HINT/Hint24", 2, 3, "stage24ON", None, &registerStage<Stage024>},
     StageInfo{25, "Prefabs/0Stage/stage25", "Stage025", "Stage25", "Prefabs/HINT/Hint25", 2, 4, "stage25ON", None, &registerStage<Stage025>},
     StageInfo{26, "Prefabs/0Stage/stage26", "Stage026", "Stage26", "Prefabs/HINT/Hint26", 3, 4, "stage26ON", None, &registerStage<Stage026>},
@@ -126,6 +129,7 @@ void registerStageClasses(engine::Registry& registry) {
   registry.add<Stage16Anim>("Stage16Anim");
   registry.add<Stage17anim>("Stage17anim");
   registry.add<Stage019anim>("Stage019anim");
+  registry.add<Stage23anim>("Stage23anim");
 }
 
 }  // namespace stages
