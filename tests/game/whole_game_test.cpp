@@ -1,6 +1,7 @@
 // The whole game, as tests/play/whole-game.play plays it from a first launch: every stage starts and
 // clears once and in order, nothing fails, the only other analytics are the first-run and ad
 // impressions, and an interstitial comes with a clear only when ten seconds have passed since the last.
+// Then what the saved progress does to the next launches.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/runner/play_script.h"
 #include "stages/stage_table.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace gametest {
 namespace {
@@ -20,7 +22,9 @@ struct Line {
 
 class WholeGameTest : public GameTest {};
 
-TEST_F(WholeGameTest, FromTheFirstLaunchToTheEnding) {
+TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll) {
+  testsupport::TempDir data;
+  dataDir_ = data.str();
   boot({}, "en", "ready");
   std::vector<Line> trace;
   engine().trace().setListener([&](const std::string& text) { trace.push_back({engine().frame(), text}); });
@@ -71,6 +75,31 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEnding) {
   EXPECT_EQ(next, shows.size()) << "an interstitial away from a stage's clear";
   EXPECT_GT(shows.size(), 1u);
   EXPECT_LT(shows.size(), completes.size()) << "the gate never held one back";
+
+  // A second launch goes straight to the stage select, on the last page, with every stage open.
+  boot({}, "en", "ready");
+  EXPECT_FALSE(active("opening"));
+  press("StartScreenDEL");
+  EXPECT_TRUE(active("stageselectscleen"));
+  EXPECT_TRUE(pm().StageSelect[game::PlayManager::pageFor(stages::lastStage())]->activeSelf());
+  for (const stages::StageInfo& row : stages::allStages()) {
+    if (row.number > 1) {
+      EXPECT_FALSE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
+    }
+    EXPECT_TRUE(pm().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
+  }
+
+  // Erasing everything and launching again locks every stage but the first.
+  play("press MenuPanelON\npress severeset");
+  boot({}, "en", "ready");
+  EXPECT_TRUE(active("opening"));
+  EXPECT_EQ(engine().prefs().getInt("clear"), 0);
+  for (const stages::StageInfo& row : stages::allStages()) {
+    if (row.number > 1) {
+      EXPECT_TRUE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
+    }
+    EXPECT_FALSE(pm().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
+  }
 }
 
 }  // namespace
