@@ -155,6 +155,30 @@ class GameTest : public ::testing::Test {
     return at;
   }
 
+  // Closes the pickup dialog that is open with OK; returns the items of the dialogs that then opened
+  // by themselves (the combinations), in order, closing each.
+  std::vector<std::string> closeDialogAndCombinations() {
+    press("TapOKbtn");
+    std::vector<std::string> made;
+    for (int guard = 0; guard < 3; ++guard) {
+      step();
+      if (!active("DialogPanel")) break;
+      made.push_back(ui().getItemName);
+      press("TapOKbtn");
+    }
+    return made;
+  }
+
+  // True when the hint, menu and sheet buttons are all usable (USABLE) or all locked, with the item
+  // bar uncovered or covered to match.
+  bool controls(bool usable) {
+    for (engine::Button* b : {pm().hintbutton, pm().menubutton, pm().leftbutton, pm().rightbutton})
+      if (b->interactable != usable) return false;
+    return active("itemlistblock") != usable;
+  }
+  bool locked() { return controls(false); }
+  bool unlocked() { return controls(true); }
+
   // Opens and closes the pickup dialogs that follow a pickup handler (combinations open more).
   void closeDialogs() {
     for (int guard = 0; guard < 4 && engine_->find("DialogPanel"); ++guard) {

@@ -21,15 +21,7 @@ class Stage005Test : public GameTest {
     onSheet(handler == "Tapkami" ? 1 : 2);
     if (handler == "Tapnhat") press("Taptanahuta");
     press(handler);
-    press("TapOKbtn");
-    std::vector<std::string> made;
-    for (int guard = 0; guard < 3; ++guard) {
-      step();
-      if (!active("DialogPanel")) break;
-      made.push_back(ui().getItemName);
-      press("TapOKbtn");
-    }
-    return made;
+    return closeDialogAndCombinations();
   }
   void dropFirst(const std::string& tag) {
     onSheet(1);

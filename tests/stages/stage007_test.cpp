@@ -22,15 +22,7 @@ class Stage007Test : public GameTest {
   std::vector<std::string> take(const std::string& handler) {
     onSheet(handler == "Tappen" ? 1 : 2);
     press(handler);
-    press("TapOKbtn");
-    std::vector<std::string> made;
-    for (int guard = 0; guard < 3; ++guard) {
-      step();
-      if (!active("DialogPanel")) break;
-      made.push_back(ui().getItemName);
-      press("TapOKbtn");
-    }
-    return made;
+    return closeDialogAndCombinations();
   }
   void drop(const std::string& item, const std::string& tag) {
     onSheet(1);

@@ -34,13 +34,6 @@ class Stage009Test : public GameTest {
     press("TapOKbtn");
   }
   // The hint, menu and sheet buttons and the item bar: all locked, or all usable.
-  bool controls(bool usable) {
-    for (engine::Button* b : {pm().hintbutton, pm().menubutton, pm().leftbutton, pm().rightbutton})
-      if (b->interactable != usable) return false;
-    return active("itemlistblock") != usable;
-  }
-  bool locked() { return controls(false); }
-  bool unlocked() { return controls(true); }
 };
 
 TEST_F(Stage009Test, TheMaskWakesTheGhostWithTheStickOnlyOnceTheStickOrBeaterCameIntoPlay) {
