@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/runner/demo_board.h"
+#include "game/keyboard_shortcuts.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ Game::Game(const Options& options) {
     engine_->device().log("cannot write the trace to " + options.trace);
   registerGameClasses(engine_->registry());
   registerDemoClasses(engine_->registry());
+  engine_->input().setKeyHandler([&engine = *engine_](engine::Key key) { game::handleKey(engine, key); });
   for (auto& [key, value] : options.prefs) engine_->prefs().seed(key, value);
   engine_->device().setLanguage(options.lang);
   engine_->setOption("ads", options.ads);

@@ -1,5 +1,5 @@
-// The game's window as the engine sees it: window events in (pointer, close, full screen, minimise
-// and restore), drawn frames out.
+// The game's window as the engine sees it: window events in (pointer, keys, close, full screen,
+// minimise and restore), drawn frames out.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,8 @@ class GameWindow {
   // Shows ENGINE in WINDOW, with pictures from RASTERISER.
   GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser& rasteriser);
 
-  // Handles every pending event; false once the window has been closed. Pointer events reach the
-  // engine only with FORWARD_POINTER (a play script is the only player while it runs).
+  // Handles every pending event; false once the window has been closed. Pointer and key events
+  // reach the engine only with FORWARD_POINTER (a play script is the only player while it runs).
   bool pumpEvents(bool forwardPointer);
   // True while the window is minimised (the game got the application pause notification).
   bool minimised() const { return minimised_; }
@@ -37,6 +37,8 @@ class GameWindow {
 
  private:
   void handleWindowEvent(const SDL_WindowEvent& event);
+  // F11 toggles full screen; Esc, Back and Enter go to the game when FORWARD (see pumpEvents).
+  void handleKey(SDL_Keycode key, bool forward);
   void syncSizes();
 
   engine::Engine& engine_;
