@@ -10,7 +10,8 @@ GameWindow::GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser&
     : engine_(engine),
       window_(window),
       scene_(window.renderer(), rasteriser, [&engine](const std::string& text) { engine.device().log(text); }),
-      pointer_(engine.input()) {
+      pointer_(engine.input()),
+      lastPlace_(window.place()) {
   syncSizes();
 }
 
@@ -69,6 +70,10 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       syncSizes();
+      if (auto place = window_.place()) lastPlace_ = place;
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (auto place = window_.place()) lastPlace_ = place;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       if (!minimised_) {

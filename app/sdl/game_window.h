@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/sdl/pointer_input.h"
 #include "app/sdl/scene_renderer.h"
+#include "app/sdl/window_place.h"
 
 namespace engine {
 class Engine;
@@ -34,6 +36,8 @@ class GameWindow {
   // Draws the scene again and saves it as PNG to FILE; false with ERROR set on failure.
   bool saveScreenshot(const std::string& file, std::string& error);
   SceneRenderer& scene() { return scene_; }
+  // The window's last position and size as a plain window (not full screen, maximised or minimised).
+  const std::optional<WindowPlace>& lastPlace() const { return lastPlace_; }
 
  private:
   void handleWindowEvent(const SDL_WindowEvent& event);
@@ -46,6 +50,7 @@ class GameWindow {
   SceneRenderer scene_;
   PointerInput pointer_;
   bool minimised_ = false;
+  std::optional<WindowPlace> lastPlace_;
 };
 
 }  // namespace app
