@@ -1,6 +1,6 @@
 // Pointer input: presses go to the topmost raycast target under the pointer (the UI canvas before the
 // world, later-drawn before earlier); a press on a button clicks it on release; a press on an object
-// that receives drags begins a drag on the first move.
+// that receives drags begins a drag on the first move. Keys go to one handler the game sets.
 #pragma once
 
 #include <cstdint>

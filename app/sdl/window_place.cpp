@@ -1,12 +1,11 @@
 #include "app/sdl/window_place.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/files.h"
 
 namespace app {
 
@@ -44,23 +43,7 @@ std::optional<WindowPlace> readWindowPlace(const std::string& file) {
 bool saveWindowPlace(const std::string& file, const WindowPlace& place) {
   std::string text =
       nlohmann::json{{"x", place.x}, {"y", place.y}, {"width", place.w}, {"height", place.h}}.dump() + "\n";
-  std::string tmp = file + ".tmp";
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  bool ok = fd >= 0;
-  for (size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  if (fd >= 0) {
-    if (ok && ::fsync(fd) != 0) ok = false;
-    ::close(fd);
-  }
-  if (ok) ok = ::rename(tmp.c_str(), file.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  return engine::writeFileAtomically(file, text);
 }
 
 std::optional<WindowPlace> placeOnDisplays(const WindowPlace& place, const std::vector<WindowPlace>& displays) {
