@@ -33,6 +33,7 @@ install(FILES ${TALISMAN_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hi
 
 # cpack -G DEB: the shared libraries' packages come from dpkg-shlibdeps (runtime packages, not the
 # -dev ones the build needs); the font is read by path, so its package is named here.
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talisman)
 set(CPACK_PACKAGE_VENDOR "The Talisman developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Puzzle game: seal the ghost that haunts each room")
