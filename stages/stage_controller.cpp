@@ -11,6 +11,30 @@
 
 namespace stages {
 
+engine::GameObject& stageManagerOf(engine::GameObject& obj) {
+  for (engine::GameObject* o = &obj; o; o = o->parent())
+    if (o->name() == "StageManager") return *o;
+  throw engine::EngineError(obj.path() + " is not inside a StageManager");
+}
+
+namespace {
+
+engine::GameObject* findShown(engine::GameObject& o, std::string_view name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == name) return &o;
+  for (const auto& child : o.children())
+    if (engine::GameObject* found = findShown(*child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* findInStage(engine::GameObject& obj, std::string_view name) {
+  engine::GameObject* root = &obj;
+  while (root->parent()) root = root->parent();
+  return findShown(*root, name);
+}
+
 std::vector<StageController::Combination> StageController::talismanOrFake(bool* nisepenok, bool* made) {
   auto nothingMadeYet = [made] { return !*made; };
   auto madeOne = [made] { *made = true; };
@@ -127,7 +151,7 @@ void StageController::lookUpDisplays(
     std::initializer_list<std::pair<engine::SpriteDisplay**, const char*>> displays) {
   for (auto [display, name] : displays)
     if (!*display)
-      if (engine::GameObject* o = tryFind(name)) *display = o->get<engine::SpriteDisplay>();
+      if (engine::GameObject* o = findInStage(object(), name)) *display = o->get<engine::SpriteDisplay>();
 }
 
 void StageController::showOnce(bool& shown, engine::GameObject* obj) {

@@ -37,6 +37,14 @@ class UIManager;
 
 namespace stages {
 
+// Lookups that stay inside one stage instance. Right after a stage change the previous instance is
+// still in the scene until the end of the frame, so a lookup of the whole scene could find its objects.
+//
+// The "StageManager" that OBJ belongs to: OBJ itself or its nearest ancestor of that name.
+engine::GameObject& stageManagerOf(engine::GameObject& obj);
+// The shown object named NAME in the stage instance that holds OBJ, or null.
+engine::GameObject* findInStage(engine::GameObject& obj, std::string_view name);
+
 class StageController : public engine::Component, public SwipeTarget {
  public:
   // Common fields, in declared order.
@@ -162,8 +170,8 @@ class StageController : public engine::Component, public SwipeTarget {
   void restore(engine::GameObject* resting, engine::GameObject* finished = nullptr);
   // Shows or hides each object of the list.
   static void setActive(std::initializer_list<engine::GameObject*> objects, bool active);
-  // Looks each display that is still unset up by its object's name (shown objects only), so a display
-  // that appears later is found by a later call.
+  // Looks each display that is still unset up by its object's name in this stage (shown objects only),
+  // so a display that appears later is found by a later call.
   void lookUpDisplays(std::initializer_list<std::pair<engine::SpriteDisplay**, const char*>> displays);
   // Shows OBJ the first time only (a container opened for good); SHOWN remembers that it was.
   static void showOnce(bool& shown, engine::GameObject* obj);
