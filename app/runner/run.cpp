@@ -4,6 +4,7 @@
 
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
+#include "app/runner/printable.h"
 #include "engine/loader.h"
 
 namespace app {
@@ -12,7 +13,7 @@ bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
   if (options.script.empty()) return true;
   std::string error;
   if (parseScript(options.script, lines, error)) return true;
-  std::fprintf(stderr, "talisman: %s\n", error.c_str());
+  std::fprintf(stderr, "talisman: %s\n", printable(error).c_str());
   return false;
 }
 

@@ -105,8 +105,8 @@ TEST_P(BadCommandLine, IsOneLineStatusTwoAndStoresNothing) {
     if (a == "MISSING") a = scratch / "no-such.play";
     if (a == "FOLDER") a = scratch.str();
     if (a == "MISSING/trace.txt") a = scratch / "no-such-folder/trace.txt";
-    if (a == "FILE") {
-      a = scratch / "plain-file";
+    if (a == "FILE" || a == "FILE/sub") {
+      a = scratch / "plain-file" + a.substr(4);
       scratch.write("plain-file", "not a folder");
     }
     args.push_back(a);
@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
             "TraceInAMissingFolder", {"--headless", "--trace", "MISSING/trace.txt"}, "--trace: cannot write"},
         BadArgs{"TraceIsAFolder", {"--headless", "--trace", "FOLDER"}, "--trace: cannot write"},
         BadArgs{"DataDirIsAFile", {"--headless", "--data-dir", "FILE"}, "is not a directory"},
+        BadArgs{"DataDirCannotBeCreated", {"--headless", "--data-dir", "FILE/sub"}, "--data-dir: cannot create"},
+        BadArgs{"FramesOverflow", {"--headless", "--frames", "99999999999999999999"}, "got '99999999999999999999'"},
+        BadArgs{"ControlBytesAreEscaped", {"--bogus\x1b]0;x\x07"}, "unknown option '--bogus\\x1b]0;x\\x07'"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
@@ -190,7 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ExpectBarThreeSlots", "expect bar pen - -\n", "1: expect bar takes four slots"},
         BadScript{"ExpectPrefNotAnInteger", "expect pref clear three\n", "1: expect pref KEY VALUE"},
         BadScript{"ExpectPrefWithoutValue", "expect pref clear\n", "1: expect pref KEY VALUE"},
-        BadScript{"ExpectTraceWithoutText", "expect trace\n", "1: wrong number of words"}),
+        BadScript{"ExpectTraceWithoutText", "expect trace\n", "1: wrong number of words"},
+        BadScript{"FramesOverflow", "frames 99999999999999999999\n", "1: the script runs longer than a day"},
+        BadScript{"FramesBeyondADay", "frames 5184001\n", "1: the script runs longer than a day"},
+        BadScript{"WaitBeyondADay", "wait 86400.1\n", "1: the script runs longer than a day"},
+        BadScript{"WaitsAddUpBeyondADay", "wait 86000\nframes 1\nwait 400\n", "3: the script runs longer"},
+        BadScript{"WaitOverflow", "wait 1" + std::string(400, '0') + "\n", "1: the script runs longer"},
+        BadScript{"WaitInfinity", "wait inf\n", "1: wait takes seconds"},
+        BadScript{"WaitHex", "wait 0x10\n", "1: wait takes seconds"},
+        BadScript{"ExpectPrefOverflow", "expect pref clear 2147483648\n", "1: the value does not fit an integer"},
+        BadScript{"PressArgumentOverflow", "press Count -2147483649\n", "1: the argument does not fit an integer"},
+        BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n", "1: unknown command 'frob\\x1b[2J\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, VersionAndHelpExitZero) {
