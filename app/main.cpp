@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
   std::string message;
   switch (app::parseCommandLine(argc, argv, options, message)) {
     case app::ParseResult::Done: return 0;
-    case app::ParseResult::Error: std::fprintf(stderr, "talisman: %s\n", app::printable(message).c_str()); return 2;
+    case app::ParseResult::Error:
+      std::fprintf(stderr, "talisman: %s\n", app::printable(message).c_str());
+      return 2;
     case app::ParseResult::Run: break;
   }
   if (options.checkAssets) return app::checkAllAssets(options);

@@ -37,10 +37,12 @@ const nlohmann::json& Assets::json(const std::string& path) {
   try {
     auto [it, _] = json_.emplace(path, nlohmann::json::parse(text.str()));
     return it->second;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers that overflow
     // The message carries the line and column ("parse error at line 3, column 5: ...").
     std::string what = e.what();
     if (auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
+    else if (auto end = what.find("] "); what.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
+      what = what.substr(end + 2);
     throw EngineError(file + ": JSON " + what);
   }
 }

@@ -325,7 +325,8 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
     long n;
     if (words[0] == "wait") {
       if (!parseNumber(words[1], seconds)) return fail("wait takes seconds");
-      if (!std::isfinite(seconds) || seconds * kFramesPerSecond > static_cast<double>(kMaxScriptFrames - totalFrames))
+      if (!std::isfinite(seconds) ||
+          seconds * kFramesPerSecond > static_cast<double>(kMaxScriptFrames - totalFrames))
         return fail(kTooLong);
       totalFrames += std::lround(seconds * kFramesPerSecond);
     }

@@ -147,8 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
             "TraceInAMissingFolder", {"--headless", "--trace", "MISSING/trace.txt"}, "--trace: cannot write"},
         BadArgs{"TraceIsAFolder", {"--headless", "--trace", "FOLDER"}, "--trace: cannot write"},
         BadArgs{"DataDirIsAFile", {"--headless", "--data-dir", "FILE"}, "is not a directory"},
-        BadArgs{"DataDirCannotBeCreated", {"--headless", "--data-dir", "FILE/sub"}, "--data-dir: cannot create"},
-        BadArgs{"FramesOverflow", {"--headless", "--frames", "99999999999999999999"}, "got '99999999999999999999'"},
+        BadArgs{
+            "DataDirCannotBeCreated", {"--headless", "--data-dir", "FILE/sub"}, "--data-dir: cannot create"},
+        BadArgs{"FramesOverflow",
+                {"--headless", "--frames", "99999999999999999999"},
+                "got '99999999999999999999'"},
         BadArgs{"ControlBytesAreEscaped", {"--bogus\x1b]0;x\x07"}, "unknown option '--bogus\\x1b]0;x\\x07'"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
@@ -201,9 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"WaitOverflow", "wait 1" + std::string(400, '0') + "\n", "1: the script runs longer"},
         BadScript{"WaitInfinity", "wait inf\n", "1: wait takes seconds"},
         BadScript{"WaitHex", "wait 0x10\n", "1: wait takes seconds"},
-        BadScript{"ExpectPrefOverflow", "expect pref clear 2147483648\n", "1: the value does not fit an integer"},
-        BadScript{"PressArgumentOverflow", "press Count -2147483649\n", "1: the argument does not fit an integer"},
-        BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n", "1: unknown command 'frob\\x1b[2J\\x07'"}),
+        BadScript{"ExpectPrefOverflow", "expect pref clear 2147483648\n",
+                  "1: the value does not fit an integer"},
+        BadScript{"PressArgumentOverflow", "press Count -2147483649\n",
+                  "1: the argument does not fit an integer"},
+        BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n",
+                  "1: unknown command 'frob\\x1b[2J\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, VersionAndHelpExitZero) {
@@ -312,6 +318,18 @@ TEST_F(HeadlessRunTest, FramesRunsThatManyFramesAndTheTraceCarriesFrameNumbers) 
   Result r = run(args);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "3 demo ring\n");  // 0.05 s is the third frame
+}
+
+TEST_F(HeadlessRunTest, AValueOfTheWrongTypeIsAStartUpErrorNamingItsPlace) {
+  scratch.write("assets/Scenes/Main.json", R"({"objects": [{"name": "hello"}, {"name": 12}]})");
+  Result r = run(base());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "talisman: " + scratch / "assets/Scenes/Main.json" + ": /objects/1/name: expected a string\n");
+  Result check = run({"--check-assets", "--assets", scratch / "assets"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Main.json: /objects/1/name: expected a string\n1 problem\n"), std::string::npos)
+      << check.out;
 }
 
 TEST_F(HeadlessRunTest, MissingMainSceneIsReported) {

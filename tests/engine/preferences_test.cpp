@@ -166,20 +166,20 @@ TEST_P(DamagedStore, IsMovedAsideReportedAndNeverOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
-    ::testing::Values(DamagedCase{"NotJson", "{not json", {}}, DamagedCase{"Empty", "", {}},
-                      DamagedCase{"Truncated", "{\"clear\": 3, \"Mute\"", {}},
-                      DamagedCase{"Binary", std::string("\xff\xfe\x00\x01", 4), {}},
-                      DamagedCase{"NotAnObject", "[1, 2]", {}},
-                      DamagedCase{"StringValue", "{\"clear\": 3, \"Mute\": \"on\"}", {{"clear", 3}}},
-                      DamagedCase{"FractionValue", "{\"clear\": 2.5, \"OPON\": 1}", {{"OPON", 1}}},
-                      DamagedCase{"HugeValue", "{\"clear\": 99999999999, \"OPON\": 1}", {{"OPON", 1}}},
-                      DamagedCase{"JustAboveInt", "{\"clear\": 2147483648, \"OPON\": 1}", {{"OPON", 1}}},
-                      DamagedCase{"JustBelowInt", "{\"clear\": -2147483649, \"OPON\": 1}", {{"OPON", 1}}},
-                      DamagedCase{"HugeUnsignedValue", "{\"clear\": 18446744073709551615, \"OPON\": 1}",
-                                  {{"OPON", 1}}},
-                      DamagedCase{"TrailingText", "{\"clear\": 3}\ngarbage", {}},
-                      DamagedCase{"TrailingNul", std::string("{\"clear\": 3}\n\0", 14), {}},
-                      DamagedCase{"SecondObject", "{\"clear\": 3}{\"clear\": 4}", {}}),
+    ::testing::Values(
+        DamagedCase{"NotJson", "{not json", {}}, DamagedCase{"Empty", "", {}},
+        DamagedCase{"Truncated", "{\"clear\": 3, \"Mute\"", {}},
+        DamagedCase{"Binary", std::string("\xff\xfe\x00\x01", 4), {}},
+        DamagedCase{"NotAnObject", "[1, 2]", {}},
+        DamagedCase{"StringValue", "{\"clear\": 3, \"Mute\": \"on\"}", {{"clear", 3}}},
+        DamagedCase{"FractionValue", "{\"clear\": 2.5, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"HugeValue", "{\"clear\": 99999999999, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"JustAboveInt", "{\"clear\": 2147483648, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"JustBelowInt", "{\"clear\": -2147483649, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"HugeUnsignedValue", "{\"clear\": 18446744073709551615, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"TrailingText", "{\"clear\": 3}\ngarbage", {}},
+        DamagedCase{"TrailingNul", std::string("{\"clear\": 3}\n\0", 14), {}},
+        DamagedCase{"SecondObject", "{\"clear\": 3}{\"clear\": 4}", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A store that is there but cannot be opened or read: never a first start, never written over.
@@ -198,7 +198,8 @@ TEST_P(UnreadableStore, IsMovedAsideAsItIsAndTheGamePlaysWithDefaults) {
   Preferences& p = restart();
   EXPECT_TRUE(p.values().empty());
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find(prefsFile() + " could not be read (" + GetParam().reason + ")"), std::string::npos)
+  EXPECT_NE(problems[0].find(prefsFile() + " could not be read (" + GetParam().reason + ")"),
+            std::string::npos)
       << problems[0];
   auto aside = asideFiles();
   ASSERT_EQ(aside.size(), 1u);
@@ -215,27 +216,27 @@ TEST_P(UnreadableStore, IsMovedAsideAsItIsAndTheGamePlaysWithDefaults) {
   EXPECT_EQ(problems.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableStore,
-    ::testing::Values(
-        UnreadableCase{"DanglingLink",
-                       [](const std::string& file) {
-                         fs::create_symlink(fs::path(file).parent_path() / "elsewhere/prefs.json", file);
-                       },
-                       "No such file or directory", false},
-        UnreadableCase{"Folder",
-                       [](const std::string& file) {
-                         fs::create_directory(file);
-                         std::ofstream(file + "/note") << "mine";
-                       },
-                       "Is a directory", false},
-        UnreadableCase{"NoReadPermission",
-                       [](const std::string& file) {
-                         std::ofstream(file) << "{\"clear\": 9}";
-                         fs::permissions(file, fs::perms::none);
-                       },
-                       "Permission denied", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableStore,
+                         ::testing::Values(UnreadableCase{"DanglingLink",
+                                                          [](const std::string& file) {
+                                                            fs::create_symlink(fs::path(file).parent_path() /
+                                                                                   "elsewhere/prefs.json",
+                                                                               file);
+                                                          },
+                                                          "No such file or directory", false},
+                                           UnreadableCase{"Folder",
+                                                          [](const std::string& file) {
+                                                            fs::create_directory(file);
+                                                            std::ofstream(file + "/note") << "mine";
+                                                          },
+                                                          "Is a directory", false},
+                                           UnreadableCase{"NoReadPermission",
+                                                          [](const std::string& file) {
+                                                            std::ofstream(file) << "{\"clear\": 9}";
+                                                            fs::permissions(file, fs::perms::none);
+                                                          },
+                                                          "Permission denied", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, SecondDamagedFileDoesNotReplaceTheFirst) {
   dir.write("prefs.json", "first damage");

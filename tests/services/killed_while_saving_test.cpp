@@ -76,7 +76,8 @@ TEST(KilledWhileSaving, StoreReadsBackWholeAndEventsAreWholeLines) {
     std::istringstream lines(events);
     for (std::string line; std::getline(lines, line);) {
       auto event = nlohmann::json::parse(line, nullptr, false);
-      ASSERT_TRUE(event.is_object() && event.value("kind", "") == "design") << "round " << round << ": " << line;
+      ASSERT_TRUE(event.is_object() && event.value("kind", "") == "design")
+          << "round " << round << ": " << line;
     }
   }
   EXPECT_GT(last["a"], 0) << "the child never saved: the kills came too early to test anything";
