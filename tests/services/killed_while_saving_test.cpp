@@ -25,7 +25,8 @@ using enginetest::TempDir;
 const char* const kKeys[] = {"a", "b", "c"};
 
 // The child: goes on from what the store holds, writing a, b, c = n in turn and one event per write,
-// until it is killed.
+// until it is killed. It takes up the round the last kill cut short (c behind a), so that a whole
+// store always holds a >= b >= c >= a - 1.
 [[noreturn]] void saveForever(const std::string& dataDir, const TempDir& assets) {
   engine::EngineConfig config;
   config.assetDir = assets.str();
@@ -34,7 +35,7 @@ const char* const kKeys[] = {"a", "b", "c"};
   engine.device().setLogToStderr(false);
   services::AnalyticsSdk analytics(engine);
   analytics.initialize();
-  for (int n = engine.prefs().getInt("a") + 1;; ++n)
+  for (int n = engine.prefs().getInt("c") + 1;; ++n)
     for (const char* key : kKeys) {
       engine.prefs().setInt(key, n);
       analytics.newDesignEvent(std::string("step:") + key + ":" + std::to_string(n));
