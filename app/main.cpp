@@ -3,6 +3,7 @@
 #include "app/runner/options.h"
 #include "app/runner/printable.h"
 #include "app/runner/run.h"
+#include "app/sdl/media_check.h"
 #include "app/sdl/window_runner.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseResult::Run: break;
   }
-  if (options.checkAssets) return app::checkAllAssets(options);
+  if (options.checkAssets) {
+    app::MediaCheck media;
+    return app::checkAllAssets(options, [&media](const std::string& file) { return media.problem(file); });
+  }
   if (options.headless) return app::runHeadless(options);
   return app::runWindowed(options);
 }

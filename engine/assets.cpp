@@ -57,6 +57,48 @@ const Sprite& Assets::sprite(const std::string& path) {
 
 std::string Assets::soundFile(const std::string& path) const { return findFile(path, {".wav", ".ogg"}); }
 
+namespace {
+
+// Links could make a folder its own descendant; no asset folder is nearly this deep.
+constexpr int kMaxFolderDepth = 32;
+
+void walk(const fs::path& dir, int depth, std::vector<std::string>& files,
+          std::vector<std::string>& problems) {
+  if (depth > kMaxFolderDepth) {
+    problems.push_back(dir.string() + ": folders are nested more than " + std::to_string(kMaxFolderDepth) +
+                       " deep");
+    return;
+  }
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_directory(kind))
+      walk(it->path(), depth + 1, files, problems);
+    else if (it->is_regular_file(kind))
+      files.push_back(it->path().string());
+    else
+      problems.push_back(it->path().string() + ": not a file or folder" +
+                         (kind ? " (" + kind.message() + ")" : std::string()));
+  }
+  if (ec) problems.push_back(dir.string() + ": cannot read the folder (" + ec.message() + ")");
+}
+
+}  // namespace
+
+std::vector<std::string> Assets::allFiles(std::vector<std::string>& problems) const {
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) {
+    problems.push_back(root_ + ": " + (fs::exists(root_, ec) ? "not a folder" : "no such asset folder"));
+    return files;
+  }
+  walk(root_, 0, files, problems);
+  if (files.empty() && problems.empty()) problems.push_back(root_ + ": the asset folder holds no file");
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 std::vector<std::string> Assets::allJsonPaths() const {
   std::vector<std::string> paths;
   std::error_code ec;

@@ -40,20 +40,32 @@ int runHeadless(const Options& options) {
   return 0;
 }
 
-int checkAllAssets(const Options& options) {
+int checkAllAssets(const Options& options, const DecodeCheck& decode) {
   Options checking = options;
   checking.dataDir.clear();  // a check stores nothing
   Game game(checking);
   engine::Engine& engine = game.engine();
   int problems = 0;
+  std::vector<std::string> walkProblems;
+  std::vector<std::string> files = engine.assets().allFiles(walkProblems);
+  for (const std::string& problem : walkProblems) {
+    std::printf("%s\n", printable(problem).c_str());
+    ++problems;
+  }
+  if (decode)
+    for (const std::string& file : files)
+      if (std::string why = decode(file); !why.empty()) {
+        std::printf("%s: %s\n", printable(file).c_str(), printable(why).c_str());
+        ++problems;
+      }
   for (const std::string& path : engine.assets().allJsonPaths()) {
     try {
       for (const std::string& problem : engine::checkAsset(engine, path, gameLookedUpNames())) {
-        std::printf("%s\n", problem.c_str());
+        std::printf("%s\n", printable(problem).c_str());
         ++problems;
       }
     } catch (const engine::EngineError& e) {
-      std::printf("%s\n", e.what());
+      std::printf("%s\n", printable(e.what()).c_str());
       ++problems;
     }
   }

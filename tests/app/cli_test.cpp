@@ -273,6 +273,74 @@ TEST_F(CommandLineTest, CheckAssetsNamesSharedNamesTheGameBindsOrLooksUp) {
   EXPECT_TRUE(nothingStored());
 }
 
+// An asset folder the check cannot vouch for, or a picture or sound the game could not decode.
+struct BadAssets {
+  const char* name;
+  void (*make)(const TempDir& scratch);  // fills scratch/assets (or not)
+  std::vector<std::string> lines;        // printed, after "<scratch>/assets"
+  bool needsNonRoot = false;
+};
+
+class CheckAssetsFails : public CommandLineTest, public ::testing::WithParamInterface<BadAssets> {};
+
+TEST_P(CheckAssetsFails, NamesEachProblemAndExitsOne) {
+  if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  GetParam().make(scratch);
+  Result r = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  if (fs::exists(scratch / "assets/Locked")) fs::permissions(scratch / "assets/Locked", fs::perms::owner_all);
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  for (const std::string& line : GetParam().lines)
+    EXPECT_NE(r.out.find(scratch / "assets" + line), std::string::npos) << r.out << "expected: " << line;
+  EXPECT_NE(r.out.find("\n" + std::to_string(GetParam().lines.size()) + " problem"), std::string::npos)
+      << r.out;
+  EXPECT_TRUE(nothingStored());
+}
+
+// Copies a picture and a sound of the game into the scratch assets, whole or cut to SIZE bytes.
+void copyAsset(const TempDir& scratch, const std::string& from, const std::string& to, size_t size = 0) {
+  std::string bytes = readFile(std::string(TALISMAN_ASSET_DIR) + "/" + from);
+  ASSERT_GT(bytes.size(), 200u) << from;
+  scratch.write("assets/" + to, size ? bytes.substr(0, size) : bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CheckAssetsFails,
+    ::testing::Values(
+        BadAssets{"Missing", [](const TempDir&) {}, {": no such asset folder"}},
+        BadAssets{"Empty",
+                  [](const TempDir& s) { fs::create_directories(s / "assets/Prefabs"); },
+                  {": the asset folder holds no file"}},
+        BadAssets{"AFile", [](const TempDir& s) { s.write("assets", "not a folder"); }, {": not a folder"}},
+        BadAssets{"DanglingLink",
+                  [](const TempDir& s) {
+                    s.write("assets/Prefabs/Good.json", R"({"name": "Good"})");
+                    fs::create_symlink(s / "gone.svg", s / "assets/Prefabs/link.svg");
+                  },
+                  {"/Prefabs/link.svg: not a file or folder"}},
+        BadAssets{"UnreadableFolder",
+                  [](const TempDir& s) {
+                    s.write("assets/Prefabs/Good.json", R"({"name": "Good"})");
+                    s.write("assets/Locked/Other.json", R"({"name": "Other"})");
+                    fs::permissions(s / "assets/Locked", fs::perms::none);
+                  },
+                  {"/Locked: cannot read the folder (Permission denied)"},
+                  true},
+        BadAssets{"BrokenPicturesAndSounds",
+                  [](const TempDir& s) {
+                    copyAsset(s, "SE/bun.wav", "SE/good.wav");
+                    copyAsset(s, "SE/bun.wav", "SE/cut.wav", 100);
+                    s.write("assets/SE/text.wav", "not a sound");
+                    copyAsset(s, "Sprites/Items/pen.svg", "Sprites/good.svg");
+                    copyAsset(s, "Sprites/Items/pen.svg", "Sprites/cut.svg", 60);
+                    s.write("assets/Sprites/text.svg", "not a picture");
+                    s.write("assets/Sprites/text.png", "not a picture");
+                  },
+                  {"/SE/cut.wav: cannot decode the sound", "/SE/text.wav: cannot decode the sound",
+                   "/Sprites/cut.svg: cannot decode the picture (Couldn't parse SVG image)",
+                   "/Sprites/text.png: cannot decode the picture",
+                   "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A headless run over a tiny main scene of our own.
 class HeadlessRunTest : public CommandLineTest {
  protected:
