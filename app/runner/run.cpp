@@ -58,6 +58,17 @@ int checkAllAssets(const Options& options, const DecodeCheck& decode) {
         std::printf("%s: %s\n", printable(file).c_str(), printable(why).c_str());
         ++problems;
       }
+  // A folder with the main scene is a whole game's: what the code and its tables name must be there.
+  if (!engine.assets().findFile(kMainScene, {".json"}).empty())
+    for (const NamedAsset& named : gameNamedAssets()) {
+      bool json = named.kind == NamedAsset::Kind::Json;
+      bool found = json ? !engine.assets().findFile(named.path, {".json"}).empty()
+                        : !engine.assets().soundFile(named.path).empty();
+      if (found) continue;
+      std::printf("%s: %s%s is missing (named by %s)\n", printable(engine.assets().root()).c_str(),
+                  named.path.c_str(), json ? ".json" : " (.wav or .ogg)", named.namedBy.c_str());
+      ++problems;
+    }
   for (const std::string& path : engine.assets().allJsonPaths()) {
     try {
       for (const std::string& problem : engine::checkAsset(engine, path, gameLookedUpNames())) {

@@ -341,6 +341,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {
+  fs::copy(TALISMAN_ASSET_DIR, scratch / "assets", fs::copy_options::recursive);
+  fs::remove(scratch / "assets/SE/brak.wav");
+  fs::remove(scratch / "assets/Prefabs/HINT/Hint7.json");
+  fs::remove(scratch / "assets/Prefabs/RESULT/GameClear.json");
+  Result r = run({"--check-assets", "--assets", scratch / "assets"});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  std::string root = scratch / "assets";
+  for (const std::string& line :
+       {root + ": SE/brak (.wav or .ogg) is missing (named by the sound table)\n",
+        root + ": Prefabs/HINT/Hint7.json is missing (named by stage 7 in the stage table)\n",
+        root + ": Prefabs/RESULT/GameClear.json is missing (named by the game's code)\n",
+        std::string("3 problems\n")})
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out << "expected: " << line;
+}
+
 // A headless run over a tiny main scene of our own.
 class HeadlessRunTest : public CommandLineTest {
  protected:
@@ -396,7 +412,7 @@ TEST_F(HeadlessRunTest, AValueOfTheWrongTypeIsAStartUpErrorNamingItsPlace) {
             "talisman: " + scratch / "assets/Scenes/Main.json" + ": /objects/1/name: expected a string\n");
   Result check = run({"--check-assets", "--assets", scratch / "assets"});
   EXPECT_EQ(check.status, 1);
-  EXPECT_NE(check.out.find("Main.json: /objects/1/name: expected a string\n1 problem\n"), std::string::npos)
+  EXPECT_NE(check.out.find("Main.json: /objects/1/name: expected a string\n"), std::string::npos)
       << check.out;
 }
 
