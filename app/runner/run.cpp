@@ -10,9 +10,9 @@
 namespace app {
 
 bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
-  if (options.script.empty()) return true;
   std::string error;
-  if (parseScript(options.script, lines, error)) return true;
+  if ((options.script.empty() || parseScript(options.script, lines, error)) && makeDataDir(options, error))
+    return true;
   std::fprintf(stderr, "talisman: %s\n", printable(error).c_str());
   return false;
 }

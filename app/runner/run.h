@@ -11,8 +11,9 @@ namespace app {
 
 struct ScriptLine;
 
-// Reads the --script file, if any, into LINES; a malformed script is printed and answers false
-// (the caller exits with status 2 before anything is written).
+// Reads the --script file, if any, into LINES, then makes the --data-dir folder; a malformed script or
+// a folder that cannot be made is printed and answers false (the caller exits with status 2 before
+// anything is written).
 bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines);
 
 // Runs the game without a window: the play script, or --frames frames (default one).

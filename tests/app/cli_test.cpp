@@ -212,6 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "1: unknown command 'frob\\x1b[2J\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CommandLineTest, BadInputLeavesNoNewDataFolderBehind) {
+  for (auto args :
+       std::vector<std::vector<std::string>>{{"--script", script("frobnicate\n")}, {"--frames", "x"}}) {
+    args.insert(args.begin(), {"--headless", "--data-dir", scratch / "new/data"});
+    EXPECT_EQ(run(args).status, 2);
+    EXPECT_FALSE(fs::exists(scratch / "new")) << args[4];
+  }
+  EXPECT_EQ(run({"--headless", "--data-dir", scratch / "new/data"}).status, 0);
+  EXPECT_TRUE(fs::is_directory(scratch / "new/data"));
+}
+
 TEST_F(CommandLineTest, VersionAndHelpExitZero) {
   Result version = run({"--version"});
   EXPECT_EQ(version.status, 0);
