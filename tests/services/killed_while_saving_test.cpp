@@ -27,7 +27,7 @@ const char* const kKeys[] = {"a", "b", "c"};
 // The child: goes on from what the store holds, writing a, b, c = n in turn and one event per write,
 // until it is killed. It takes up the round the last kill cut short (c behind a), so that a whole
 // store always holds a >= b >= c >= a - 1.
-[[noreturn]] void saveForever(const std::string& dataDir, const TempDir& assets) {
+[[noreturn]] void saveForever(const std::string& dataDir, const TempDir& assets, int ready) {
   engine::EngineConfig config;
   config.assetDir = assets.str();
   config.dataDir = dataDir;
@@ -35,6 +35,9 @@ const char* const kKeys[] = {"a", "b", "c"};
   engine.device().setLogToStderr(false);
   services::AnalyticsSdk analytics(engine);
   analytics.initialize();
+  char byte = 1;
+  if (::write(ready, &byte, 1) != 1)
+    ::_exit(3);  // now the kills fall among the saves, however slow the start
   for (int n = engine.prefs().getInt("c") + 1;; ++n)
     for (const char* key : kKeys) {
       engine.prefs().setInt(key, n);
@@ -47,17 +50,24 @@ TEST(KilledWhileSaving, StoreReadsBackWholeAndEventsAreWholeLines) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicros(500, 30000);
+  std::uniform_int_distribution<int> delayMicros(0, 20000);
   std::map<std::string, int> last = {{"a", 0}, {"b", 0}, {"c", 0}};
   int stalePending = 0;
   for (int round = 0; round < 30; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForever(data.str(), assets);
+    if (child == 0) saveForever(data.str(), assets, ready[1]);
+    ::close(ready[1]);  // a child that dies before it is ready ends the read
+    char byte = 0;
+    ssize_t got = ::read(ready[0], &byte, 1);
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, 1) << "round " << round << ": the child did not start";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
     if (fs::exists(data / "prefs.json.tmp")) ++stalePending;
 
