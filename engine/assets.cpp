@@ -34,6 +34,8 @@ const nlohmann::json& Assets::json(const std::string& path) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  // The parser stops quietly at a NUL byte, so whatever follows one would go unread.
+  if (text.str().find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
   try {
     auto [it, _] = json_.emplace(path, nlohmann::json::parse(text.str()));
     return it->second;
