@@ -28,7 +28,8 @@ AnimationTrack::Property parseProperty(const std::string& name, LoadContext& ctx
 void readKey(const nlohmann::json& j, AnimationTrack::Property p, AnimationKey& key, LoadContext& ctx) {
   using P = AnimationTrack::Property;
   if (!j.is_array() || j.size() != 2 || !j[0].is_number()) ctx.fail("a key is [time, value]");
-  key.time = j[0].get<float>();
+  readValue(j[0], key.time, ctx);
+  if (key.time < 0) ctx.fail("a key's time is negative");
   const auto& v = j[1];
   switch (p) {
     case P::Position: readValue(v, key.value, ctx); break;
@@ -46,6 +47,7 @@ void readClipBody(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx)
       ctx.fail("unknown clip key '" + key + "'");
   std::string base = ctx.where;
   if (j.contains("length")) readValue(j["length"], out.length, ctx);
+  if (out.length < 0) ctx.fail("a clip's length is negative");
   if (j.contains("loop")) readValue(j["loop"], out.loop, ctx);
   if (j.contains("tracks")) {
     if (!j["tracks"].is_array()) ctx.fail("expected an array of tracks");
@@ -78,11 +80,8 @@ void readClipBody(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx)
       AnimationEvent ev;
       readValue(e["time"], ev.time, ctx);
       readValue(e["method"], ev.method, ctx);
-      if (e.contains("arg")) {
-        if (e["arg"].is_number_integer()) ev.arg = e["arg"].get<int>();
-        else if (e["arg"].is_string()) ev.arg = e["arg"].get<std::string>();
-        else ctx.fail("an event argument is an integer or a string");
-      }
+      if (e.contains("arg")) readArg(e["arg"], ev.arg, ctx, "an event argument");
+      if (ev.time < 0) ctx.fail("an event's time is negative");
       out.events.push_back(std::move(ev));
     }
     std::stable_sort(out.events.begin(), out.events.end(),

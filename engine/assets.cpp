@@ -34,13 +34,17 @@ const nlohmann::json& Assets::json(const std::string& path) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  // The parser stops quietly at a NUL byte, so whatever follows one would go unread.
+  if (text.str().find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
   try {
     auto [it, _] = json_.emplace(path, nlohmann::json::parse(text.str()));
     return it->second;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers that overflow
     // The message carries the line and column ("parse error at line 3, column 5: ...").
     std::string what = e.what();
     if (auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
+    else if (auto end = what.find("] "); what.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
+      what = what.substr(end + 2);
     throw EngineError(file + ": JSON " + what);
   }
 }
@@ -54,6 +58,48 @@ const Sprite& Assets::sprite(const std::string& path) {
 }
 
 std::string Assets::soundFile(const std::string& path) const { return findFile(path, {".wav", ".ogg"}); }
+
+namespace {
+
+// Links could make a folder its own descendant; no asset folder is nearly this deep.
+constexpr int kMaxFolderDepth = 32;
+
+void walk(const fs::path& dir, int depth, std::vector<std::string>& files,
+          std::vector<std::string>& problems) {
+  if (depth > kMaxFolderDepth) {
+    problems.push_back(dir.string() + ": folders are nested more than " + std::to_string(kMaxFolderDepth) +
+                       " deep");
+    return;
+  }
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_directory(kind))
+      walk(it->path(), depth + 1, files, problems);
+    else if (it->is_regular_file(kind))
+      files.push_back(it->path().string());
+    else
+      problems.push_back(it->path().string() + ": not a file or folder" +
+                         (kind ? " (" + kind.message() + ")" : std::string()));
+  }
+  if (ec) problems.push_back(dir.string() + ": cannot read the folder (" + ec.message() + ")");
+}
+
+}  // namespace
+
+std::vector<std::string> Assets::allFiles(std::vector<std::string>& problems) const {
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) {
+    problems.push_back(root_ + ": " + (fs::exists(root_, ec) ? "not a folder" : "no such asset folder"));
+    return files;
+  }
+  walk(root_, 0, files, problems);
+  if (files.empty() && problems.empty()) problems.push_back(root_ + ": the asset folder holds no file");
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 std::vector<std::string> Assets::allJsonPaths() const {
   std::vector<std::string> paths;

@@ -33,6 +33,9 @@ class Assets {
   std::string findFile(const std::string& path, const std::vector<std::string>& extensions) const;
   // Resource paths of every .json file under the root, sorted.
   std::vector<std::string> allJsonPaths() const;
+  // Every file under the root, sorted; PROBLEMS gets a line for a root that is missing, not a folder
+  // or holds no file, and for each folder that cannot be read (the walk goes on past it).
+  std::vector<std::string> allFiles(std::vector<std::string>& problems) const;
   // Forgets parsed files (tests that rewrite assets).
   void clearCache() { json_.clear(); }
 

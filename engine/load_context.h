@@ -32,12 +32,18 @@ class LoadContext {
   std::vector<std::function<void()>> fixups;
   // Each object a reference resolved to, with the field that refers to it.
   std::vector<std::pair<const GameObject*, std::string>> bound;
+  int depth = 0;  // how deep in the object tree the loader is
 
   // Throws an EngineError "FILE: WHERE: MESSAGE".
   [[noreturn]] void fail(const std::string& message) const;
   // Resolves PATH or fails naming it; the object is remembered in BOUND.
   GameObject& require(const std::string& path);
 };
+
+// Reads J as an int; false when it is not a whole number or does not fit one.
+bool intFrom(const nlohmann::json& j, int& out);
+// Reads J as a handler argument (an int or a string) or fails with WHAT.
+void readArg(const nlohmann::json& j, MethodArg& out, LoadContext& ctx, const char* what);
 
 void readValue(const nlohmann::json& j, bool& out, LoadContext& ctx);
 void readValue(const nlohmann::json& j, int& out, LoadContext& ctx);

@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 
+// Far deeper than any room needs; a bound keeps a hostile file from exhausting the stack, here and
+// in every walk over the tree later.
+constexpr int kMaxObjectDepth = 64;
+
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",     "active",  "pos",
                                                         "size",     "scale",   "rotation", "opacity",
                                                         "sprite",   "components", "children", "comment"};
@@ -39,12 +43,18 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
 
 std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
   if (!desc.is_object()) ctx.fail("expected an object description");
+  if (ctx.depth > kMaxObjectDepth)
+    ctx.fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
   for (auto& [key, value] : desc.items())
     if (!kObjectKeys.count(key)) ctx.fail("unknown object key '" + key + "'");
-  std::string name = desc.value("name", std::string("Object"));
-  auto obj = std::make_unique<GameObject>(engine, name);
   std::string base = ctx.where;
   auto at = [&](const char* key) { ctx.where = base + "/" + key; };
+  std::string name = "Object";
+  if (desc.contains("name")) {
+    at("name");
+    readValue(desc["name"], name, ctx);
+  }
+  auto obj = std::make_unique<GameObject>(engine, name);
   // Reads KEY, when present, as a value of the setter's type and hands it to the object.
   auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
     if (!desc.contains(key)) return;
@@ -75,10 +85,12 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
   if (desc.contains("children")) {
     at("children");
     if (!desc["children"].is_array()) ctx.fail("expected an array");
+    ++ctx.depth;
     for (size_t i = 0; i < desc["children"].size(); ++i) {
       ctx.where = base + "/children/" + std::to_string(i);
       obj->addChild(buildTree(engine, desc["children"][i], ctx));
     }
+    --ctx.depth;
   }
   ctx.where = base;
   return obj;
@@ -127,10 +139,21 @@ static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const
   return built;
 }
 
+// Runs BUILD over asset data: a JSON library exception that a check above missed becomes an
+// EngineError at the place being read, so nothing from an asset escapes the loader.
+template <class F>
+static auto readingAsset(LoadContext& ctx, F build) {
+  try {
+    return build();
+  } catch (const nlohmann::json::exception& e) {
+    ctx.fail(std::string("unreadable value (") + e.what() + ")");
+  }
+}
+
 GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
   const nlohmann::json& desc = assets_.json(path);
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  std::unique_ptr<GameObject> root = buildTemplate(*this, desc, ctx);
+  std::unique_ptr<GameObject> root = readingAsset(ctx, [&] { return buildTemplate(*this, desc, ctx); });
   root->setName(templateName(path) + "(Clone)");
   root->setLocalPosition(position);
   trace_.write("spawn " + path);
@@ -140,7 +163,8 @@ GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
 void Engine::loadScene(const std::string& path) {
   const nlohmann::json& desc = assets_.json(path);
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  for (auto& root : buildScene(*this, desc, ctx)) adoptRoot(std::move(root));
+  for (auto& root : readingAsset(ctx, [&] { return buildScene(*this, desc, ctx); }))
+    adoptRoot(std::move(root));
 }
 
 // A name must pick one object when a lookup by name (the game's, a play script's) meets it: the
@@ -172,15 +196,18 @@ std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
   LoadContext ctx(engine, engine.assets().findFile(path, {".json"}));
   if (!desc.is_object()) return {};
   std::vector<std::unique_ptr<GameObject>> roots;
-  if (desc.contains("objects")) {
-    roots = buildScene(engine, desc, ctx);
-  } else if (desc.contains("tracks") || desc.contains("length")) {
-    AnimationClip clip;
-    readValue(desc, clip, ctx);
-  } else if (desc.contains("name") || desc.contains("components") || desc.contains("children")) {
-    roots.push_back(buildTemplate(engine, desc, ctx));
-    roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
-  }
+  AnimationClip clip;  // outlives the checks its fixups run
+  readingAsset(ctx, [&] {
+    if (desc.contains("objects")) {
+      roots = buildScene(engine, desc, ctx);
+    } else if (desc.contains("tracks") || desc.contains("length")) {
+      readValue(desc, clip, ctx);
+    } else if (desc.contains("name") || desc.contains("components") || desc.contains("children")) {
+      roots.push_back(buildTemplate(engine, desc, ctx));
+      roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
+    }
+    return 0;
+  });
   return sharedNames(roots, ctx, lookedUp);
 }
 

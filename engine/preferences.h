@@ -1,6 +1,7 @@
 // The preferences store: integers by string key, kept in one JSON file in the data directory.
 // Every write replaces the file atomically (temporary file, flush, rename), so a crash never leaves
-// a half-written store. A file that cannot be read is moved aside, never overwritten.
+// a half-written store. A file that cannot be read is moved aside, never overwritten; a temporary
+// file left by an interrupted save is removed when the store opens.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,9 @@ class Preferences {
 
  private:
   void save();
+  void moveAside(const std::string& why);
   std::string file_;
+  bool writable_ = true;
   std::map<std::string, int> values_;
   std::function<void(const std::string&)> report_;
   std::function<void(const std::string&)> listener_;

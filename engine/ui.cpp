@@ -13,11 +13,7 @@ void readValue(const nlohmann::json& j, ButtonCall& out, LoadContext& ctx) {
     if (key != "target" && key != "method" && key != "arg") ctx.fail("unknown button call key '" + key + "'");
   readValue(j["target"], out.targetPath, ctx);
   readValue(j["method"], out.method, ctx);
-  if (j.contains("arg")) {
-    if (j["arg"].is_number_integer()) out.arg = j["arg"].get<int>();
-    else if (j["arg"].is_string()) out.arg = j["arg"].get<std::string>();
-    else ctx.fail("a handler argument is an integer or a string");
-  }
+  if (j.contains("arg")) readArg(j["arg"], out.arg, ctx, "a handler argument");
   std::string where = ctx.where;
   ctx.fixups.push_back([&out, where, &ctx] {
     ctx.where = where;

@@ -71,6 +71,13 @@ std::string_view SoundSabManeger::pathOf(std::string_view handler) {
   return music.empty() ? lookUp(kEffects) : music;
 }
 
+std::vector<std::string_view> SoundSabManeger::allPaths() {
+  std::vector<std::string_view> paths;
+  for (const Play& p : kMusic) paths.push_back(p.path);
+  for (const Play& p : kEffects) paths.push_back(p.path);
+  return paths;
+}
+
 void SoundSabManeger::StopBGM() {
   device().log("BGM停止");
   audio().stopMusic();

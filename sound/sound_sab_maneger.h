@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
@@ -25,6 +26,8 @@ class SoundSabManeger : public engine::Component {
 
   // The resource path a play handler plays ("Playcamera" -> "SE/camera2"); "" for other names.
   static std::string_view pathOf(std::string_view handler);
+  // Returns every resource path the music and effect tables play.
+  static std::vector<std::string_view> allPaths();
 
   static void bind(engine::ClassBinder<SoundSabManeger>& b);
 

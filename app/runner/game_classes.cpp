@@ -1,6 +1,7 @@
 // Every component class of the game, registered by the name assets use.
 #include "app/runner/game_setup.h"
 #include "game/animation_manager.h"
+#include "game/front_config.h"
 #include "game/game_end_script.h"
 #include "game/language_script.h"
 #include "game/play_manager.h"
@@ -10,14 +11,15 @@
 #include "items/drag_script.h"
 #include "items/resources_manager.h"
 #include "items/ui_manager.h"
-#include "stages/stage_table.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "services/attribution_manager.h"
+#include "services/service_config.h"
 #include "services/social_sdk_manager.h"
 #include "sound/sound_maneger.h"
 #include "sound/sound_sab_maneger.h"
 #include "sound/sound_script.h"
+#include "stages/stage_table.h"
 
 namespace app {
 
@@ -53,6 +55,32 @@ const std::set<std::string, std::less<>>& gameLookedUpNames() {
     return all;
   }();
   return names;
+}
+
+const std::vector<NamedAsset>& gameNamedAssets() {
+  using K = NamedAsset::Kind;
+  static const std::vector<NamedAsset> named = [] {
+    std::vector<NamedAsset> all;
+    // Written out in the game's code: the result overlays, the music and sounds played directly.
+    for (const char* path :
+         {kMainScene, game::kFrontConfigPath, services::kServiceConfigPath, "Prefabs/RESULT/GameOver",
+          "Prefabs/RESULT/StageClear", "Prefabs/RESULT/GameClear"})
+      all.push_back({K::Json, path, "the game's code"});
+    for (const char* path : {"BGM/bgm1", "SE/tap", "SE/itemget", "SE/seikai"})
+      all.push_back({K::Sound, path, "the game's code"});
+    for (std::string_view path : sound::SoundSabManeger::allPaths())
+      all.push_back({K::Sound, std::string(path), "the sound table"});
+    auto stage = [&](const stages::StageInfo& s) {
+      std::string row =
+          s.number ? "stage " + std::to_string(s.number) + " in the stage table" : "the tutorial's row";
+      all.push_back({K::Json, s.templatePath, row});
+      if (*s.hintPath) all.push_back({K::Json, s.hintPath, row});
+    };
+    stage(stages::tutorial());
+    for (const stages::StageInfo& s : stages::allStages()) stage(s);
+    return all;
+  }();
+  return named;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/runner/options.h"
 #include "engine/engine.h"
@@ -38,5 +39,14 @@ class Game {
 void registerGameClasses(engine::Registry& registry);
 // Returns the object names the game's components find by name; each must name one object.
 const std::set<std::string, std::less<>>& gameLookedUpNames();
+
+// An asset that the game's code or tables name, so it must exist.
+struct NamedAsset {
+  enum class Kind { Json, Sound } kind;
+  std::string path;     // "SE/tap"
+  std::string namedBy;  // "the sound table", "stage 7 in the stage table", "the game's code"
+};
+// Returns every asset the game names outside the asset files themselves.
+const std::vector<NamedAsset>& gameNamedAssets();
 
 }  // namespace app

@@ -149,8 +149,25 @@ ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& mes
   }
   if (o.ads.empty()) o.ads = o.headless ? "none" : "ready";
   if (o.lang.empty()) o.lang = engine::Device::languageFromEnvironment();
+  o.dataDirGiven = !o.dataDir.empty();
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
   return ParseResult::Run;
+}
+
+bool makeDataDir(const Options& o, std::string& message) {
+  // The default folder that cannot be made is logged at start, and the game plays on without saving.
+  if (!o.dataDirGiven) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(o.dataDir, ec);
+  if (ec) {
+    message = "--data-dir: cannot create " + o.dataDir + ": " + ec.message();
+    return false;
+  }
+  if (::access(o.dataDir.c_str(), W_OK | X_OK) != 0) {
+    message = "--data-dir: cannot write to " + o.dataDir;
+    return false;
+  }
+  return true;
 }
 
 std::string defaultDataDir() {

@@ -14,6 +14,7 @@ struct Options {
   std::string script;
   std::string trace;
   std::string dataDir;
+  bool dataDirGiven = false;  // --data-dir was on the command line
   std::vector<std::pair<std::string, int>> prefs;
   std::string lang;
   std::string ads;  // "" = the default for the mode
@@ -26,6 +27,9 @@ enum class ParseResult { Run, Done, Error };
 
 // Reads ARGV into OPTIONS. Done: help or version was printed; Error: MESSAGE says what was wrong.
 ParseResult parseCommandLine(int argc, char** argv, Options& options, std::string& message);
+// Makes the --data-dir folder, if one was given; false with MESSAGE when it cannot be made or written.
+// Called once the whole command line, the script included, was accepted, so bad input leaves nothing.
+bool makeDataDir(const Options& options, std::string& message);
 // The default data directory: $XDG_DATA_HOME/talisman, else ~/.local/share/talisman.
 std::string defaultDataDir();
 extern const char* const kUsage;

@@ -1,5 +1,7 @@
 #include "app/runner/play_script.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/runner/printable.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "items/item_bar.h"
@@ -23,17 +26,33 @@ std::vector<std::string> splitWords(const std::string& text) {
   return words;
 }
 
+// Headless runs step 1/60 s, so a script's time is counted in frames of that step.
+constexpr double kFramesPerSecond = 60;
+// The most game time one script may ask for, all its waits and frames together: a day.
+constexpr long kMaxScriptFrames = 24L * 60 * 60 * 60;
+const char* const kTooLong = "the script runs longer than a day of game time";
+
+// Reads whole or decimal seconds ("2", "0.5"); a number too large for a double reads as infinity.
 bool parseNumber(const std::string& text, double& out) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(out) && out >= 0;
+  return *end == '\0';
 }
 
+// Reads a whole number that fits an int (what the game stores and passes to handlers).
 bool parseInteger(const std::string& text, long& out) {
   if (text.empty()) return false;
+  errno = 0;
   char* end = nullptr;
   out = std::strtol(text.c_str(), &end, 10);
-  return *end == '\0';
+  return *end == '\0' && errno == 0 && out >= INT_MIN && out <= INT_MAX;
+}
+
+// True when TEXT is written as a whole number, whether or not it fits.
+bool looksInteger(const std::string& text) {
+  size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos;
 }
 
 // Words after a command: how many it takes, at least and at most (-1: the rest of the line).
@@ -53,7 +72,7 @@ engine::MethodArg argFrom(const std::vector<std::string>& words, size_t index) {
   if (words.size() <= index) return {};
   long n;
   if (parseInteger(words[index], n)) return static_cast<int>(n);
-  return words[index];
+  return words[index];  // a word written as a number too large for an int is refused when parsed
 }
 
 class ScriptRunner {
@@ -77,7 +96,7 @@ class ScriptRunner {
       drag(w[1], nullptr);
     } else if (cmd == "wait") {
       double seconds = 0;
-      parseNumber(w[1], seconds);
+      parseNumber(w[1], seconds);  // checked and bounded when the script was read
       long frames = std::lround(seconds / engine_.config().fixedStep);
       for (long i = 0; i < frames; ++i) frame();
     } else if (cmd == "frames") {
@@ -288,12 +307,13 @@ bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::s
 bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLine>& lines,
                  std::string& error) {
   std::string text;
+  long totalFrames = 0;
   for (int number = 1; std::getline(in, text); ++number) {
     std::string body = text.substr(0, text.find('#'));
     auto words = splitWords(body);
     if (words.empty()) continue;
     auto fail = [&](const std::string& why) {
-      error = file + ":" + std::to_string(number) + ": " + why + ": " + body;
+      error = printable(file + ":" + std::to_string(number) + ": " + why + ": " + body);
       return false;
     };
     auto shape = kCommands.find(words[0]);
@@ -303,15 +323,30 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
       return fail("wrong number of words");
     double seconds;
     long n;
-    if (words[0] == "wait" && !parseNumber(words[1], seconds)) return fail("wait takes seconds");
-    if (words[0] == "frames" && (!parseInteger(words[1], n) || n < 0))
-      return fail("frames takes a whole number");
+    if (words[0] == "wait") {
+      if (!parseNumber(words[1], seconds)) return fail("wait takes seconds");
+      if (!std::isfinite(seconds) ||
+          seconds * kFramesPerSecond > static_cast<double>(kMaxScriptFrames - totalFrames))
+        return fail(kTooLong);
+      totalFrames += std::lround(seconds * kFramesPerSecond);
+    }
+    if (words[0] == "frames") {
+      if (looksInteger(words[1]) && words[1][0] != '-' && !parseInteger(words[1], n)) return fail(kTooLong);
+      if (!parseInteger(words[1], n) || n < 0) return fail("frames takes a whole number");
+      if (n > kMaxScriptFrames - totalFrames) return fail(kTooLong);
+      totalFrames += n;
+    }
+    if ((words[0] == "press" || words[0] == "tap") && words.size() == 3 && looksInteger(words[2]) &&
+        !parseInteger(words[2], n))
+      return fail("the argument does not fit an integer");
     if (words[0] == "expect") {
       static const std::set<std::string> kinds = {"active", "inactive", "bar", "pref", "trace", "no-trace"};
       if (!kinds.count(words[1])) return fail("unknown expectation '" + words[1] + "'");
       if ((words[1] == "active" || words[1] == "inactive") && words.size() != 3)
         return fail("expect active NAME");
       if (words[1] == "bar" && words.size() != 6) return fail("expect bar takes four slots");
+      if (words[1] == "pref" && words.size() == 4 && looksInteger(words[3]) && !parseInteger(words[3], n))
+        return fail("the value does not fit an integer");
       if (words[1] == "pref" && (words.size() != 4 || !parseInteger(words[3], n)))
         return fail("expect pref KEY VALUE");
       if ((words[1] == "trace" || words[1] == "no-trace") && words.size() < 3)
@@ -330,7 +365,8 @@ int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, Fram
     } catch (const ScriptFailure& e) {
       std::string command = line.text;
       while (!command.empty() && std::isspace(static_cast<unsigned char>(command.back()))) command.pop_back();
-      std::fprintf(stderr, "script: line %d: %s: %s\n", line.number, command.c_str(), e.what());
+      std::fprintf(stderr, "script: line %d: %s: %s\n", line.number, printable(command).c_str(),
+                   printable(e.what()).c_str());
       return 1;
     }
   }

@@ -4,15 +4,16 @@
 
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
+#include "app/runner/printable.h"
 #include "engine/loader.h"
 
 namespace app {
 
 bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
-  if (options.script.empty()) return true;
   std::string error;
-  if (parseScript(options.script, lines, error)) return true;
-  std::fprintf(stderr, "talisman: %s\n", error.c_str());
+  if ((options.script.empty() || parseScript(options.script, lines, error)) && makeDataDir(options, error))
+    return true;
+  std::fprintf(stderr, "talisman: %s\n", printable(error).c_str());
   return false;
 }
 
@@ -39,20 +40,43 @@ int runHeadless(const Options& options) {
   return 0;
 }
 
-int checkAllAssets(const Options& options) {
+int checkAllAssets(const Options& options, const DecodeCheck& decode) {
   Options checking = options;
   checking.dataDir.clear();  // a check stores nothing
   Game game(checking);
   engine::Engine& engine = game.engine();
   int problems = 0;
+  std::vector<std::string> walkProblems;
+  std::vector<std::string> files = engine.assets().allFiles(walkProblems);
+  for (const std::string& problem : walkProblems) {
+    std::printf("%s\n", printable(problem).c_str());
+    ++problems;
+  }
+  if (decode)
+    for (const std::string& file : files)
+      if (std::string why = decode(file); !why.empty()) {
+        std::printf("%s: %s\n", printable(file).c_str(), printable(why).c_str());
+        ++problems;
+      }
+  // A folder with the main scene is a whole game's: what the code and its tables name must be there.
+  if (!engine.assets().findFile(kMainScene, {".json"}).empty())
+    for (const NamedAsset& named : gameNamedAssets()) {
+      bool json = named.kind == NamedAsset::Kind::Json;
+      bool found = json ? !engine.assets().findFile(named.path, {".json"}).empty()
+                        : !engine.assets().soundFile(named.path).empty();
+      if (found) continue;
+      std::printf("%s: %s%s is missing (named by %s)\n", printable(engine.assets().root()).c_str(),
+                  named.path.c_str(), json ? ".json" : " (.wav or .ogg)", named.namedBy.c_str());
+      ++problems;
+    }
   for (const std::string& path : engine.assets().allJsonPaths()) {
     try {
       for (const std::string& problem : engine::checkAsset(engine, path, gameLookedUpNames())) {
-        std::printf("%s\n", problem.c_str());
+        std::printf("%s\n", printable(problem).c_str());
         ++problems;
       }
     } catch (const engine::EngineError& e) {
-      std::printf("%s\n", e.what());
+      std::printf("%s\n", printable(e.what()).c_str());
       ++problems;
     }
   }

@@ -105,8 +105,8 @@ TEST_P(BadCommandLine, IsOneLineStatusTwoAndStoresNothing) {
     if (a == "MISSING") a = scratch / "no-such.play";
     if (a == "FOLDER") a = scratch.str();
     if (a == "MISSING/trace.txt") a = scratch / "no-such-folder/trace.txt";
-    if (a == "FILE") {
-      a = scratch / "plain-file";
+    if (a == "FILE" || a == "FILE/sub") {
+      a = scratch / "plain-file" + a.substr(4);
       scratch.write("plain-file", "not a folder");
     }
     args.push_back(a);
@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TraceInAMissingFolder", {"--headless", "--trace", "MISSING/trace.txt"}, "--trace: cannot write"},
         BadArgs{"TraceIsAFolder", {"--headless", "--trace", "FOLDER"}, "--trace: cannot write"},
         BadArgs{"DataDirIsAFile", {"--headless", "--data-dir", "FILE"}, "is not a directory"},
+        BadArgs{
+            "DataDirCannotBeCreated", {"--headless", "--data-dir", "FILE/sub"}, "--data-dir: cannot create"},
+        BadArgs{"FramesOverflow",
+                {"--headless", "--frames", "99999999999999999999"},
+                "got '99999999999999999999'"},
+        BadArgs{"ControlBytesAreEscaped", {"--bogus\x1b]0;x\x07"}, "unknown option '--bogus\\x1b]0;x\\x07'"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
@@ -190,8 +196,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ExpectBarThreeSlots", "expect bar pen - -\n", "1: expect bar takes four slots"},
         BadScript{"ExpectPrefNotAnInteger", "expect pref clear three\n", "1: expect pref KEY VALUE"},
         BadScript{"ExpectPrefWithoutValue", "expect pref clear\n", "1: expect pref KEY VALUE"},
-        BadScript{"ExpectTraceWithoutText", "expect trace\n", "1: wrong number of words"}),
+        BadScript{"ExpectTraceWithoutText", "expect trace\n", "1: wrong number of words"},
+        BadScript{"FramesOverflow", "frames 99999999999999999999\n", "1: the script runs longer than a day"},
+        BadScript{"FramesBeyondADay", "frames 5184001\n", "1: the script runs longer than a day"},
+        BadScript{"WaitBeyondADay", "wait 86400.1\n", "1: the script runs longer than a day"},
+        BadScript{"WaitsAddUpBeyondADay", "wait 86000\nframes 1\nwait 400\n", "3: the script runs longer"},
+        BadScript{"WaitOverflow", "wait 1" + std::string(400, '0') + "\n", "1: the script runs longer"},
+        BadScript{"WaitInfinity", "wait inf\n", "1: wait takes seconds"},
+        BadScript{"WaitHex", "wait 0x10\n", "1: wait takes seconds"},
+        BadScript{"ExpectPrefOverflow", "expect pref clear 2147483648\n",
+                  "1: the value does not fit an integer"},
+        BadScript{"PressArgumentOverflow", "press Count -2147483649\n",
+                  "1: the argument does not fit an integer"},
+        BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n",
+                  "1: unknown command 'frob\\x1b[2J\\x07'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, BadInputLeavesNoNewDataFolderBehind) {
+  for (auto args :
+       std::vector<std::vector<std::string>>{{"--script", script("frobnicate\n")}, {"--frames", "x"}}) {
+    args.insert(args.begin(), {"--headless", "--data-dir", scratch / "new/data"});
+    EXPECT_EQ(run(args).status, 2);
+    EXPECT_FALSE(fs::exists(scratch / "new")) << args[4];
+  }
+  EXPECT_EQ(run({"--headless", "--data-dir", scratch / "new/data"}).status, 0);
+  EXPECT_TRUE(fs::is_directory(scratch / "new/data"));
+}
 
 TEST_F(CommandLineTest, VersionAndHelpExitZero) {
   Result version = run({"--version"});
@@ -254,6 +284,90 @@ TEST_F(CommandLineTest, CheckAssetsNamesSharedNamesTheGameBindsOrLooksUp) {
   EXPECT_TRUE(nothingStored());
 }
 
+// An asset folder the check cannot vouch for, or a picture or sound the game could not decode.
+struct BadAssets {
+  const char* name;
+  void (*make)(const TempDir& scratch);  // fills scratch/assets (or not)
+  std::vector<std::string> lines;        // printed, after "<scratch>/assets"
+  bool needsNonRoot = false;
+};
+
+class CheckAssetsFails : public CommandLineTest, public ::testing::WithParamInterface<BadAssets> {};
+
+TEST_P(CheckAssetsFails, NamesEachProblemAndExitsOne) {
+  if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  GetParam().make(scratch);
+  Result r = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  if (fs::exists(scratch / "assets/Locked")) fs::permissions(scratch / "assets/Locked", fs::perms::owner_all);
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  for (const std::string& line : GetParam().lines)
+    EXPECT_NE(r.out.find(scratch / "assets" + line), std::string::npos) << r.out << "expected: " << line;
+  EXPECT_NE(r.out.find("\n" + std::to_string(GetParam().lines.size()) + " problem"), std::string::npos)
+      << r.out;
+  EXPECT_TRUE(nothingStored());
+}
+
+// Copies a picture and a sound of the game into the scratch assets, whole or cut to SIZE bytes.
+void copyAsset(const TempDir& scratch, const std::string& from, const std::string& to, size_t size = 0) {
+  std::string bytes = readFile(std::string(TALISMAN_ASSET_DIR) + "/" + from);
+  ASSERT_GT(bytes.size(), 200u) << from;
+  scratch.write("assets/" + to, size ? bytes.substr(0, size) : bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CheckAssetsFails,
+    ::testing::Values(
+        BadAssets{"Missing", [](const TempDir&) {}, {": no such asset folder"}},
+        BadAssets{"Empty",
+                  [](const TempDir& s) { fs::create_directories(s / "assets/Prefabs"); },
+                  {": the asset folder holds no file"}},
+        BadAssets{"AFile", [](const TempDir& s) { s.write("assets", "not a folder"); }, {": not a folder"}},
+        BadAssets{"DanglingLink",
+                  [](const TempDir& s) {
+                    s.write("assets/Prefabs/Good.json", R"({"name": "Good"})");
+                    fs::create_symlink(s / "gone.svg", s / "assets/Prefabs/link.svg");
+                  },
+                  {"/Prefabs/link.svg: not a file or folder"}},
+        BadAssets{"UnreadableFolder",
+                  [](const TempDir& s) {
+                    s.write("assets/Prefabs/Good.json", R"({"name": "Good"})");
+                    s.write("assets/Locked/Other.json", R"({"name": "Other"})");
+                    fs::permissions(s / "assets/Locked", fs::perms::none);
+                  },
+                  {"/Locked: cannot read the folder (Permission denied)"},
+                  true},
+        BadAssets{"BrokenPicturesAndSounds",
+                  [](const TempDir& s) {
+                    copyAsset(s, "SE/bun.wav", "SE/good.wav");
+                    copyAsset(s, "SE/bun.wav", "SE/cut.wav", 100);
+                    s.write("assets/SE/text.wav", "not a sound");
+                    copyAsset(s, "Sprites/Items/pen.svg", "Sprites/good.svg");
+                    copyAsset(s, "Sprites/Items/pen.svg", "Sprites/cut.svg", 60);
+                    s.write("assets/Sprites/text.svg", "not a picture");
+                    s.write("assets/Sprites/text.png", "not a picture");
+                  },
+                  {"/SE/cut.wav: cannot decode the sound", "/SE/text.wav: cannot decode the sound",
+                   "/Sprites/cut.svg: cannot decode the picture (Couldn't parse SVG image)",
+                   "/Sprites/text.png: cannot decode the picture",
+                   "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {
+  fs::copy(TALISMAN_ASSET_DIR, scratch / "assets", fs::copy_options::recursive);
+  fs::remove(scratch / "assets/SE/brak.wav");
+  fs::remove(scratch / "assets/Prefabs/HINT/Hint7.json");
+  fs::remove(scratch / "assets/Prefabs/RESULT/GameClear.json");
+  Result r = run({"--check-assets", "--assets", scratch / "assets"});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  std::string root = scratch / "assets";
+  for (const std::string& line :
+       {root + ": SE/brak (.wav or .ogg) is missing (named by the sound table)\n",
+        root + ": Prefabs/HINT/Hint7.json is missing (named by stage 7 in the stage table)\n",
+        root + ": Prefabs/RESULT/GameClear.json is missing (named by the game's code)\n",
+        std::string("3 problems\n")})
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out << "expected: " << line;
+}
+
 // A headless run over a tiny main scene of our own.
 class HeadlessRunTest : public CommandLineTest {
  protected:
@@ -299,6 +413,18 @@ TEST_F(HeadlessRunTest, FramesRunsThatManyFramesAndTheTraceCarriesFrameNumbers) 
   Result r = run(args);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "3 demo ring\n");  // 0.05 s is the third frame
+}
+
+TEST_F(HeadlessRunTest, AValueOfTheWrongTypeIsAStartUpErrorNamingItsPlace) {
+  scratch.write("assets/Scenes/Main.json", R"({"objects": [{"name": "hello"}, {"name": 12}]})");
+  Result r = run(base());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "talisman: " + scratch / "assets/Scenes/Main.json" + ": /objects/1/name: expected a string\n");
+  Result check = run({"--check-assets", "--assets", scratch / "assets"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("Main.json: /objects/1/name: expected a string\n"), std::string::npos)
+      << check.out;
 }
 
 TEST_F(HeadlessRunTest, MissingMainSceneIsReported) {

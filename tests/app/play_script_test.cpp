@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/runner/frame_driver.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -149,6 +151,16 @@ TEST_F(ScriptRunTest, WaitAdvancesRoundedFramesOfTheFixedStep) {
   std::string errors;
   EXPECT_EQ(run("wait 0.5\nwait 0.01\nframes 3\nwait 0\n", errors), 0) << errors;
   EXPECT_EQ(engine.frame(), 1 + 30 + 1 + 3);
+}
+
+TEST(ScriptParse, AcceptsUpToADayOfGameTimeAndAnyIntArgument) {
+  for (const char* text : {"wait 43200\nframes 2592000\n", "frames 5184000\n", "wait 86400\n",
+                           "press Count -2147483648\nexpect pref clear 2147483647\n"}) {
+    std::istringstream in(text);
+    std::vector<app::ScriptLine> lines;
+    std::string error;
+    EXPECT_TRUE(app::parseScript(in, "day", lines, error)) << text << error;
+  }
 }
 
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(LoaderTest, SceneReferencesStartWithARootName) {
   EXPECT_TRUE(engine.trace().lines().empty());
 }
 
+// A template whose objects are nested LEVELS deep below its root.
+std::string nested(int levels) {
+  std::string text = R"({"name": "B")";
+  for (int i = 0; i < levels; ++i) text += R"(, "children": [{"name": "n")";
+  for (int i = 0; i < levels; ++i) text += "}]";
+  return text + "}";
+}
+
 struct ErrorCase {
   const char* name;
   std::string json;                   // the template "Broken"
@@ -260,8 +268,53 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/components/0/clip/tracks/0", "unknown animated property 'colour'"}},
         ErrorCase{"MissingClipFile",
                   R"({"name": "B", "components": [{"type": "Animation", "clip": "Anim/none"}]})",
-                  {"/components/0/clip", "asset not found: Anim/none"}}),
+                  {"/components/0/clip", "asset not found: Anim/none"}},
+        ErrorCase{"NulByte",
+                  std::string("{\"name\": \"B\"}") + '\0' + ", \"children\": 3}",
+                  {"JSON holds a NUL byte"}},
+        ErrorCase{"NameIsANumber", R"({"name": 7})", {"/name", "expected a string"}},
+        ErrorCase{"ChildNameIsAnArray",
+                  R"({"name": "B", "children": [{"name": "c"}, {"name": ["d"]}]})",
+                  {"/children/1/name", "expected a string"}},
+        ErrorCase{"IntegerBeyondAnInt",
+                  R"({"name": "B", "components": [{"type": "Probe", "value": 4294967296}]})",
+                  {"/components/0/value", "the integer is out of range"}},
+        ErrorCase{"UnsignedIntegerBeyondAnInt",
+                  R"({"name": "B", "components": [{"type": "Probe", "value": 18446744073709551615}]})",
+                  {"/components/0/value", "the integer is out of range"}},
+        ErrorCase{"NumberBeyondAFloat",
+                  R"({"name": "B", "components": [{"type": "Everything", "ratio": 1e300}]})",
+                  {"/components/0/ratio", "the number is out of range"}},
+        ErrorCase{"NumberOverflowingTheParser",
+                  R"({"name": "B", "components": [{"type": "Everything", "precise": -1e400}]})",
+                  {"JSON number overflow parsing '-1e400'"}},
+        ErrorCase{"PositionBeyondAFloat", R"({"name": "B", "pos": [0, -1e39]})", {"/pos", "out of range"}},
+        ErrorCase{"ButtonArgumentBeyondAnInt",
+                  R"({"name": "B", "components": [{"type": "Probe"},
+                    {"type": "Button", "onClick": [{"target": "", "method": "Count", "arg": 2147483648}]}]})",
+                  {"/components/1/onClick/0", "a handler argument is out of range"}},
+        ErrorCase{"EventArgumentBeyondAnInt",
+                  R"({"name": "B", "components": [{"type": "Probe"}, {"type": "Animation", "clip": {
+                    "events": [{"time": 0.5, "method": "Count", "arg": -2147483649}]}}]})",
+                  {"/components/1/clip/events/0", "an event argument is out of range"}},
+        ErrorCase{"NegativeKeyTime",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {
+                    "tracks": [{"property": "x", "keys": [[-1, 1]]}]}}]})",
+                  {"/components/0/clip/tracks/0", "a key's time is negative"}},
+        ErrorCase{"NegativeClipLength",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {"length": -2}}]})",
+                  {"/components/0/clip", "a clip's length is negative"}},
+        ErrorCase{"NestedPastTheBound", nested(65), {"/children/0/children/0", "nested more than 64 deep"}},
+        ErrorCase{"NestedDeepEnoughToOverflowTheStack", nested(200000), {"nested more than 64 deep"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, ObjectsNestedToTheBoundLoad) {
+  writeTemplate("Prefabs/Deep", nested(64));
+  engine::GameObject& root = engine.instantiate("Prefabs/Deep");
+  std::string path = "n";
+  for (int i = 1; i < 64; ++i) path += "/n";
+  EXPECT_NE(root.findChild(path), nullptr);
+}
 
 TEST_F(LoaderTest, MissingTemplateIsNamed) {
   std::string message = loadError("Prefabs/0Stage/stage31");

@@ -2,10 +2,12 @@
 #include "engine/preferences.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -124,6 +126,7 @@ TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnored) {
   Preferences& p = restart();
   EXPECT_EQ(p.getInt("clear"), 7);
   EXPECT_TRUE(problems.empty());
+  EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));  // cleaned up at the start, not left for later
   p.setInt("clear", 8);  // the next write replaces the stale file
   EXPECT_EQ(restart().getInt("clear"), 8);
   EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));
@@ -163,14 +166,77 @@ TEST_P(DamagedStore, IsMovedAsideReportedAndNeverOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
-    ::testing::Values(DamagedCase{"NotJson", "{not json", {}}, DamagedCase{"Empty", "", {}},
-                      DamagedCase{"Truncated", "{\"clear\": 3, \"Mute\"", {}},
-                      DamagedCase{"Binary", std::string("\xff\xfe\x00\x01", 4), {}},
-                      DamagedCase{"NotAnObject", "[1, 2]", {}},
-                      DamagedCase{"StringValue", "{\"clear\": 3, \"Mute\": \"on\"}", {{"clear", 3}}},
-                      DamagedCase{"FractionValue", "{\"clear\": 2.5, \"OPON\": 1}", {{"OPON", 1}}},
-                      DamagedCase{"HugeValue", "{\"clear\": 99999999999, \"OPON\": 1}", {{"OPON", 1}}}),
+    ::testing::Values(
+        DamagedCase{"NotJson", "{not json", {}}, DamagedCase{"Empty", "", {}},
+        DamagedCase{"Truncated", "{\"clear\": 3, \"Mute\"", {}},
+        DamagedCase{"Binary", std::string("\xff\xfe\x00\x01", 4), {}},
+        DamagedCase{"NotAnObject", "[1, 2]", {}},
+        DamagedCase{"StringValue", "{\"clear\": 3, \"Mute\": \"on\"}", {{"clear", 3}}},
+        DamagedCase{"FractionValue", "{\"clear\": 2.5, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"HugeValue", "{\"clear\": 99999999999, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"JustAboveInt", "{\"clear\": 2147483648, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"JustBelowInt", "{\"clear\": -2147483649, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"HugeUnsignedValue", "{\"clear\": 18446744073709551615, \"OPON\": 1}", {{"OPON", 1}}},
+        DamagedCase{"TrailingText", "{\"clear\": 3}\ngarbage", {}},
+        DamagedCase{"TrailingNul", std::string("{\"clear\": 3}\n\0", 14), {}},
+        DamagedCase{"SecondObject", "{\"clear\": 3}{\"clear\": 4}", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A store that is there but cannot be opened or read: never a first start, never written over.
+struct UnreadableCase {
+  const char* name;
+  void (*make)(const std::string& file);
+  std::string reason;
+  bool needsNonRoot;
+};
+
+class UnreadableStore : public PreferencesTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStore, IsMovedAsideAsItIsAndTheGamePlaysWithDefaults) {
+  if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  GetParam().make(prefsFile());
+  Preferences& p = restart();
+  EXPECT_TRUE(p.values().empty());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find(prefsFile() + " could not be read (" + GetParam().reason + ")"),
+            std::string::npos)
+      << problems[0];
+  auto aside = asideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_NE(problems[0].find("kept as " + aside[0]), std::string::npos) << problems[0];
+  auto kept = fs::symlink_status(aside[0]).type();
+  p.setInt("clear", 2);
+  EXPECT_EQ(fs::symlink_status(aside[0]).type(), kept);  // the new store went beside it
+  if (kept == fs::file_type::symlink) {
+    EXPECT_EQ(fs::read_symlink(aside[0]), dir / "elsewhere/prefs.json");
+  } else if (kept == fs::file_type::directory) {
+    EXPECT_EQ(readFile(aside[0] + "/note"), "mine");
+  }
+  EXPECT_EQ(restart().getInt("clear"), 2);
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableStore,
+                         ::testing::Values(UnreadableCase{"DanglingLink",
+                                                          [](const std::string& file) {
+                                                            fs::create_symlink(fs::path(file).parent_path() /
+                                                                                   "elsewhere/prefs.json",
+                                                                               file);
+                                                          },
+                                                          "No such file or directory", false},
+                                           UnreadableCase{"Folder",
+                                                          [](const std::string& file) {
+                                                            fs::create_directory(file);
+                                                            std::ofstream(file + "/note") << "mine";
+                                                          },
+                                                          "Is a directory", false},
+                                           UnreadableCase{"NoReadPermission",
+                                                          [](const std::string& file) {
+                                                            std::ofstream(file) << "{\"clear\": 9}";
+                                                            fs::permissions(file, fs::perms::none);
+                                                          },
+                                                          "Permission denied", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, SecondDamagedFileDoesNotReplaceTheFirst) {
   dir.write("prefs.json", "first damage");
