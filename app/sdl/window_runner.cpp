@@ -34,8 +34,7 @@ class WindowDriver : public FrameDriver {
   void frame() override {
     open_ = window_.pumpEvents(false) && open_;
     engine_.step();
-    window_.draw();
-    window_.present();
+    if (window_.draw()) window_.present();
   }
   bool open() const override { return open_; }
 
@@ -65,11 +64,21 @@ std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
   return game;
 }
 
+// Waits until the performance counter reads DEADLINE.
+void sleepUntil(Uint64 deadline) {
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter())
+    SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((deadline - now) / ticksPerMs)));
+}
+
 // Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no
-// limit). Each frame steps the game by the real time since the one before, clamped.
+// limit). Each frame steps the game by the real time since the one before, clamped. A frame that
+// would show what is shown already is neither drawn nor presented; the loop sleeps for the refresh
+// interval the present would have waited, so game time and input run at the same pace.
 void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto frameTicks = static_cast<Uint64>(window.frameSeconds() * ticksPerSecond);
   while (frameLimit < 0 || engine.frame() < frameLimit) {
     if (!window.pumpEvents(true)) return;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -80,8 +89,10 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
     }
     engine.step(std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds));
     last = now;
-    window.draw();
-    window.present();
+    if (window.draw())
+      window.present();
+    else
+      sleepUntil(now + frameTicks);
   }
 }
 
@@ -119,7 +130,7 @@ int runWindowed(const Options& options) {
   }
   GameWindow gameWindow(engine, *window, rasteriser);
   bool open = gameWindow.pumpEvents(true);
-  gameWindow.draw();
+  gameWindow.draw();  // the first frame always draws
   gameWindow.present();
 
   int status = 0;
