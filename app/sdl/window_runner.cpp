@@ -25,16 +25,31 @@ namespace {
 // make timers and animations jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
 
-// Plays a script's frames in the window: the fixed step, each frame drawn and shown.
+// Waits until the performance counter reads DEADLINE.
+void sleepUntil(Uint64 deadline) {
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter())
+    SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((deadline - now) / ticksPerMs)));
+}
+
+// Plays a script's frames in the window: the fixed step, each frame shown at the display's pace (a
+// frame that shows nothing new waits the refresh interval instead of presenting).
 class WindowDriver : public FrameDriver {
  public:
   // OPEN is false when the window was closed already.
   WindowDriver(engine::Engine& engine, GameWindow& window, bool open)
-      : engine_(engine), window_(window), open_(open) {}
+      : engine_(engine),
+        window_(window),
+        open_(open),
+        frameTicks_(static_cast<Uint64>(window.frameSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()))) {}
   void frame() override {
+    Uint64 start = SDL_GetPerformanceCounter();
     open_ = window_.pumpEvents(false) && open_;
     engine_.step();
-    if (window_.draw()) window_.present();
+    if (window_.draw())
+      window_.present();
+    else
+      sleepUntil(start + frameTicks_);
   }
   bool open() const override { return open_; }
 
@@ -42,6 +57,7 @@ class WindowDriver : public FrameDriver {
   engine::Engine& engine_;
   GameWindow& window_;
   bool open_;
+  Uint64 frameTicks_;
 };
 
 // Gives the audio manager real sound, or leaves it silent (and says so) when no device opened.
@@ -62,13 +78,6 @@ std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
   attachAudio(engine, audio);
   game->start();
   return game;
-}
-
-// Waits until the performance counter reads DEADLINE.
-void sleepUntil(Uint64 deadline) {
-  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-  for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter())
-    SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((deadline - now) / ticksPerMs)));
 }
 
 // Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no
