@@ -1,6 +1,7 @@
 // The floor of the screen benchmark: what a game that redraws every frame costs at the least — the
 // game's 720x1280 window with a vsync renderer, and every frame a full-view picture and 60 sprites
-// drawn as textured triangles, then presented. Runs for --seconds wall seconds (default 10).
+// drawn as textured triangles with linear filtering (as the game's are), then presented. Runs for
+// --seconds wall seconds (default 10).
 #include <SDL.h>
 
 #include <cmath>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   double seconds = 10;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screen_floor: %s\n", SDL_GetError());
     return 1;
