@@ -78,7 +78,8 @@ void GameWindow::present() { window_.present(); }
 
 double GameWindow::frameSeconds() const {
   SDL_DisplayMode mode;
-  if (SDL_GetWindowDisplayMode(window_.window(), &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+  if (SDL_GetWindowDisplayMode(window_.window(), &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
   return 1.0 / 60;
 }
 

@@ -90,8 +90,8 @@ void QuadPainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color c
 void QuadPainter::record(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* indices,
                          int indexCount) {
   Frame& f = recording_;
-  f.calls.push_back({texture, static_cast<int>(f.vertices.size()), vertexCount, static_cast<int>(f.indices.size()),
-                     indexCount});
+  f.calls.push_back({texture, static_cast<int>(f.vertices.size()), vertexCount,
+                     static_cast<int>(f.indices.size()), indexCount});
   f.vertices.insert(f.vertices.end(), v, v + vertexCount);
   f.indices.insert(f.indices.end(), indices, indices + indexCount);
 }
@@ -109,7 +109,8 @@ bool QuadPainter::same(const Frame& a, const Frame& b) {
   auto sameVertex = [](const SDL_Vertex& x, const SDL_Vertex& y) {
     return std::memcmp(&x, &y, sizeof(SDL_Vertex)) == 0;
   };
-  return a.valid && b.valid && SDL_RectEquals(&a.clip, &b.clip) && a.calls == b.calls && a.indices == b.indices &&
+  return a.valid && b.valid && SDL_RectEquals(&a.clip, &b.clip) && a.calls == b.calls &&
+         a.indices == b.indices &&
          std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
 }
 

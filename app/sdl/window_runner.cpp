@@ -41,7 +41,9 @@ class WindowDriver : public FrameDriver {
       : engine_(engine),
         window_(window),
         open_(open),
-        frameTicks_(static_cast<Uint64>(window.frameSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()))) {}
+        frameTicks_(
+            static_cast<Uint64>(window.frameSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()))) {
+  }
   void frame() override {
     Uint64 start = SDL_GetPerformanceCounter();
     open_ = window_.pumpEvents(false) && open_;

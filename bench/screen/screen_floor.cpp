@@ -28,7 +28,8 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, Pixel pixel) {
 }
 
 Uint32 rgba(int r, int g, int b, int a) {
-  return static_cast<Uint32>(r) | static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b) << 16 | static_cast<Uint32>(a) << 24;
+  return static_cast<Uint32>(r) | static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b) << 16 |
+         static_cast<Uint32>(a) << 24;
 }
 
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h) {
@@ -52,17 +53,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screen_floor: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Talisman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Talisman", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                        kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "screen_floor: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Texture* backdrop = makeTexture(renderer, kWidth, kHeight, [](int x, int y) {
-    return rgba(0xF1 - y / 16, 0xE2 - x / 16, 0xC6, 255);
-  });
+  SDL_Texture* backdrop = makeTexture(
+      renderer, kWidth, kHeight, [](int x, int y) { return rgba(0xF1 - y / 16, 0xE2 - x / 16, 0xC6, 255); });
   SDL_Texture* sprite = makeTexture(renderer, kSpriteSize, kSpriteSize, [](int x, int y) {
     int dx = x - kSpriteSize / 2, dy = y - kSpriteSize / 2;
     bool inside = dx * dx + dy * dy < kSpriteSize * kSpriteSize / 4;

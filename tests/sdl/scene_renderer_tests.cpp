@@ -1,9 +1,5 @@
 // Draws the demo template with the real scene renderer into a software surface and checks pixels
 // where the scene puts things: a sprite's colour, labels, button panels, the letterbox, animation.
-#include "app/sdl/scene_renderer.h"
-
-#include "app/sdl/sprite_rasteriser.h"
-
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sdl/scene_renderer.h"
+#include "app/sdl/sprite_rasteriser.h"
 #include "engine/animation.h"
 #include "engine/builtin.h"
 #include "engine/engine.h"
@@ -303,20 +301,27 @@ TEST_F(StillScene, IsDrawnOnceAndEachSmallChangeTheFrameItHappens) {
   auto label = [this]() -> engine::Text& { return *object("UI/tapButton/label").get<engine::Text>(); };
   struct Case {
     const char* name;
-    Change before;  // sets the still scene up
-    Change change;  // one small visible change
+    Change before;        // sets the still scene up
+    Change change;        // one small visible change
     bool settles = true;  // false: it goes on changing every frame
   };
   Change nothing = [] {};
   const Case cases[] = {
       {"a label's text", nothing, [&] { label().text = "Tap me!"; }},
       {"a label's colour", nothing, [&] { label().color.b -= 40; }},
-      {"an object shown", [this] { object("block").setActive(false); }, [this] { object("block").setActive(true); }},
+      {"an object shown", [this] { object("block").setActive(false); },
+       [this] { object("block").setActive(true); }},
       {"an object hidden", nothing, [this] { object("pen").setActive(false); }},
-      {"an object moved by one pixel", nothing, [this] { object("block").setLocalPosition({-2.5f + 1.f / 72, 3, 0}); }},
+      {"an object moved by one pixel", nothing,
+       [this] {
+         object("block").setLocalPosition({-2.5f + 1.f / 72, 3, 0});
+       }},
       {"another picture", nothing,
-       [this] { object("block").get<engine::SpriteDisplay>()->sprite = &engine->assets().sprite("Demo/Sprites/star"); }},
-      {"a button locked", nothing, [this] { object("UI/tapButton").get<engine::Button>()->interactable = false; }},
+       [this] {
+         object("block").get<engine::SpriteDisplay>()->sprite = &engine->assets().sprite("Demo/Sprites/star");
+       }},
+      {"a button locked", nothing,
+       [this] { object("UI/tapButton").get<engine::Button>()->interactable = false; }},
       {"an animation's first pose",
        [this] {
          object("star").get<engine::Animation>()->playOnEnable = false;
