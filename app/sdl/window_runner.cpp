@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -83,10 +84,12 @@ std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
 }
 
 // Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no
-// limit). Each frame steps the game by the real time since the one before, clamped. A frame that
+// limit), calling LAST_STEPPED once the last of those frames is stepped, before it is drawn. Each
+// frame steps the game by the real time since the one before, clamped. A frame that
 // would show what is shown already is neither drawn nor presented; the loop sleeps for the refresh
 // interval the present would have waited, so game time and input run at the same pace.
-void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit) {
+void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit,
+                     const std::function<void()>& lastStepped) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto frameTicks = static_cast<Uint64>(window.frameSeconds() * ticksPerSecond);
@@ -100,6 +103,7 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
     }
     engine.step(std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds));
     last = now;
+    if (engine.frame() == frameLimit) lastStepped();
     if (window.draw())
       window.present();
     else
@@ -130,7 +134,15 @@ int runWindowed(const Options& options) {
     return 1;
   }
   engine::Engine& engine = game->engine();
+  // When --frames says which frame is the last, nothing it plays is heard: the device starts closing
+  // (waiting out its last buffers) right after that frame is stepped, while the rest goes on.
+  auto closeAudio = [&engine, &sdl] {
+    engine.audio().setBackend(nullptr);
+    sdl.audio().closeInBackground();
+  };
+  const long lastFrame = options.script.empty() ? options.frames.value_or(-1) : -1;
   engine.step();  // start-up's first frame, with the fixed step: the time before it went on loading
+  if (engine.frame() == lastFrame) closeAudio();
   SpriteRasteriser rasteriser;
   prefetchNextFrame(engine, rasteriser);
   std::unique_ptr<Window> window =
@@ -146,7 +158,7 @@ int runWindowed(const Options& options) {
 
   int status = 0;
   if (options.script.empty()) {
-    if (open) playUntilClosed(engine, gameWindow, options.frames.value_or(-1));
+    if (open) playUntilClosed(engine, gameWindow, lastFrame, closeAudio);
   } else {
     WindowDriver driver(engine, gameWindow, open);
     status = runScript(lines, engine, driver);
@@ -157,9 +169,9 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;
   }
-  // The sound stops here; the device closes while the window and the game are taken down.
-  engine.audio().setBackend(nullptr);
-  sdl.audio().closeInBackground();
+  // The sound stops here (if it did not already); the device closes while the window and the game
+  // are taken down.
+  closeAudio();
   return status;
 }
 
