@@ -78,4 +78,25 @@ void Input::pointerUp(Vec2 screen) {
   if (auto* button = dynamic_cast<Button*>(hit)) engine_.guarded([&] { button->click(); });
 }
 
+void Input::keyDown(Key key) {
+  if (keyHandler_) engine_.guarded([&] { keyHandler_(key); });
+}
+
+bool Input::reachable(const Button& button) const {
+  const GameObject& obj = button.object();
+  if (!obj.activeInHierarchy() || obj.destroyPending()) return false;
+  Vec2 at = engine_.camera().worldToScreen(obj.worldRect().center);
+  Camera::Viewport view = engine_.camera().viewport();
+  if (at.x < view.x || at.y < view.y || at.x >= view.x + view.w || at.y >= view.y + view.h) return false;
+  return hitTest(at) == &button;
+}
+
+bool Input::tap(const Button& button) {
+  if (!reachable(button)) return false;
+  Vec2 at = engine_.camera().worldToScreen(button.object().worldRect().center);
+  pointerDown(at);
+  pointerUp(at);
+  return true;
+}
+
 }  // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -76,21 +75,7 @@ void Preferences::save() {
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : values_) doc[key] = value;
   std::string text = doc.dump(1) + "\n";
-  std::string tmp = file_ + ".tmp";
-  std::error_code ec;
-  fs::create_directories(fs::path(file_).parent_path(), ec);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  bool ok = fd >= 0;
-  for (size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  if (fd >= 0) {
-    if (ok && ::fsync(fd) != 0) ok = false;
-    ::close(fd);
-  }
-  if (ok) ok = ::rename(tmp.c_str(), file_.c_str()) == 0;
+  bool ok = writeFileAtomically(file_, text);
   if (!ok && report_) report_("preferences could not be written to " + file_);
 }
 

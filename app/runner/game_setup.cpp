@@ -4,12 +4,28 @@
 #include <filesystem>
 
 #include "app/runner/demo_board.h"
+#include "game/keyboard_shortcuts.h"
 
 namespace app {
+
+std::string installedAssetDir(const std::filesystem::path& executable) {
+  // An installed game keeps its binary in PREFIX/bin and its assets in PREFIX/share/talisman, so a
+  // prefix chosen at install time (or a package unpacked anywhere) needs no setting.
+  std::error_code ec;
+  std::filesystem::path dir = executable.parent_path().parent_path() / "share" / "talisman";
+  std::string scene = std::string(kMainScene) + ".json";
+  if (!std::filesystem::is_regular_file(dir / scene, ec)) return "";
+  return dir.lexically_normal().string();
+}
 
 std::string assetDirFor(const Options& options) {
   if (!options.assetDir.empty()) return options.assetDir;
   if (const char* env = std::getenv("TALISMAN_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (std::string installed = installedAssetDir(self); !installed.empty()) return installed;
+  }
   return TALISMAN_ASSET_DIR;
 }
 
@@ -25,6 +41,7 @@ Game::Game(const Options& options) {
     engine_->device().log("cannot write the trace to " + options.trace);
   registerGameClasses(engine_->registry());
   registerDemoClasses(engine_->registry());
+  engine_->input().setKeyHandler([&engine = *engine_](engine::Key key) { game::handleKey(engine, key); });
   for (auto& [key, value] : options.prefs) engine_->prefs().seed(key, value);
   engine_->device().setLanguage(options.lang);
   engine_->setOption("ads", options.ads);

@@ -2,6 +2,7 @@
 // classes, seeded preferences, the device language and launch options, then the main scene.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,8 +15,12 @@ namespace app {
 // The main scene's resource path.
 inline constexpr const char* kMainScene = "Scenes/Main";
 
-// The asset folder: --assets, else $TALISMAN_ASSETS, else the one the build came from.
+// Returns the asset folder: --assets, else $TALISMAN_ASSETS, else the installed one beside the
+// running binary, else the source tree the build came from.
 std::string assetDirFor(const Options& options);
+// Returns EXECUTABLE's installed asset folder (../share/talisman from its folder) when it holds the
+// main scene, else "".
+std::string installedAssetDir(const std::filesystem::path& executable);
 
 class Game {
  public:

@@ -26,7 +26,8 @@ const char* const kUsage =
     "  --frames N                stop after N frames\n"
     "  --screenshot FILE         at the end of the run, save the last frame as PNG\n"
     "  --check-assets            load and check every asset; exit 1 if any has a problem\n"
-    "  --assets DIR              use the assets in DIR (default: $TALISMAN_ASSETS, else the build's)\n"
+    "  --assets DIR              use the assets in DIR (default: $TALISMAN_ASSETS, else the installed\n"
+    "                            ones beside the binary, else the build's)\n"
     "  --version | --help\n";
 
 static bool parseInt(const std::string& text, long& out) {

@@ -10,7 +10,8 @@ GameWindow::GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser&
     : engine_(engine),
       window_(window),
       scene_(window.renderer(), rasteriser, [&engine](const std::string& text) { engine.device().log(text); }),
-      pointer_(engine.input()) {
+      pointer_(engine.input()),
+      lastPlace_(window.place()) {
   syncSizes();
 }
 
@@ -38,7 +39,7 @@ bool GameWindow::pumpEvents(bool forwardPointer) {
         scene_.redrawNext();
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
+        if (!e.key.repeat) handleKey(e.key.keysym.sym, forwardPointer);
         break;
       default:
         if (forwardPointer) pointer_.handle(e);
@@ -48,10 +49,36 @@ bool GameWindow::pumpEvents(bool forwardPointer) {
   return open;
 }
 
+void GameWindow::handleKey(SDL_Keycode key, bool forward) {
+  if (key == SDLK_F11) {
+    window_.toggleFullscreen();
+    return;
+  }
+  // Keys tap buttons through the pointer's path: not while a finger or the mouse is down, nor while
+  // a play script is the player.
+  if (!forward || pointer_.pressed() || engine_.input().pointerHeld()) return;
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      engine_.input().keyDown(engine::Key::Back);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      engine_.input().keyDown(engine::Key::Confirm);
+      break;
+    default:
+      break;
+  }
+}
+
 void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       syncSizes();
+      if (auto place = window_.place()) lastPlace_ = place;
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (auto place = window_.place()) lastPlace_ = place;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       if (!minimised_) {

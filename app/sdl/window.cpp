@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -19,12 +20,31 @@ void fitToDisplay(int& width, int& height) {
   height = static_cast<int>(height * scale);
 }
 
+// The usable areas of every display.
+std::vector<WindowPlace> usableDisplays() {
+  std::vector<WindowPlace> displays;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
-  fitToDisplay(width, height);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error,
+                                     const std::optional<WindowPlace>& place) {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (std::optional<WindowPlace> kept = place ? placeOnDisplays(*place, usableDisplays()) : std::nullopt) {
+    x = kept->x;
+    y = kept->y;
+    width = kept->w;
+    height = kept->h;
+  } else {
+    fitToDisplay(width, height);
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -56,6 +76,17 @@ PixelSize Window::drawableSize() const {
   SDL_GetRendererOutputSize(renderer_, &s.w, &s.h);
   return s;
 }
+
+std::optional<WindowPlace> Window::place() const {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return std::nullopt;
+  WindowPlace p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.w, &p.h);
+  return p;
+}
+
+void Window::setIcon(SDL_Surface* icon) { SDL_SetWindowIcon(window_, icon); }
 
 void Window::toggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/sdl/sprite_prefetch.h"
 #include "app/sdl/sprite_rasteriser.h"
 #include "app/sdl/window.h"
+#include "app/sdl/window_place.h"
 
 namespace app {
 
@@ -25,6 +27,9 @@ namespace {
 // The longest frame time the game is stepped by; a stall (a dragged window, a slow disk) must not
 // make timers and animations jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+// The window icon, below the asset folder, and the size it is drawn at.
+constexpr const char* kIconFile = "Icon/talisman.svg";
+constexpr int kIconSize = 64;
 
 // Waits until the performance counter reads DEADLINE.
 void sleepUntil(Uint64 deadline) {
@@ -111,6 +116,18 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
   }
 }
 
+// Gives the window the game's icon, rasterised from the same SVG as the desktop's icons.
+void setWindowIcon(Window& window, engine::Engine& engine, SpriteRasteriser& rasteriser) {
+  std::string file = engine.assets().root() + "/" + kIconFile;
+  SpriteRasteriser::Picture icon = rasteriser.rasterise(file, kIconSize, kIconSize);
+  if (!icon.surface) {
+    engine.device().log("cannot read the window icon " + file + ": " + icon.error);
+    return;
+  }
+  window.setIcon(icon.surface);
+  SDL_FreeSurface(icon.surface);
+}
+
 }  // namespace
 
 int runWindowed(const Options& options) {
@@ -145,12 +162,21 @@ int runWindowed(const Options& options) {
   if (engine.frame() == lastFrame) closeAudio();
   SpriteRasteriser rasteriser;
   prefetchNextFrame(engine, rasteriser);
+  // A script's frames are wanted at the default size, so a scripted run neither reads nor keeps the
+  // window's place.
+  const bool keepPlace = options.script.empty();
+  std::string placeFile = windowPlaceFile(options.dataDir);
+  std::optional<WindowPlace> saved = keepPlace ? readWindowPlace(placeFile) : std::nullopt;
+  std::error_code ec;
+  if (keepPlace && !saved && std::filesystem::exists(placeFile, ec))
+    engine.device().log("the window's place in " + placeFile + " is damaged; opening at the default size");
   std::unique_ptr<Window> window =
-      Window::open("Talisman", engine::Camera::kReferenceWidth, engine::Camera::kReferenceHeight, error);
+      Window::open("Talisman", engine::Camera::kReferenceWidth, engine::Camera::kReferenceHeight, error, saved);
   if (!window) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
+  setWindowIcon(*window, engine, rasteriser);
   GameWindow gameWindow(engine, *window, rasteriser);
   bool open = gameWindow.pumpEvents(true);
   gameWindow.draw();  // the first frame always draws
@@ -169,6 +195,8 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;
   }
+  if (keepPlace && gameWindow.lastPlace() && !saveWindowPlace(placeFile, *gameWindow.lastPlace()))
+    engine.device().log("cannot keep the window's place in " + placeFile);
   // The sound stops here (if it did not already); the device closes while the window and the game
   // are taken down.
   closeAudio();

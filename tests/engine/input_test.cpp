@@ -57,7 +57,7 @@ class InputTest : public EngineTest {
                                 button("belowDecor", -3, -5, 1, 9) + R"(,
         {"name": "decor", "pos": [-3, -5], "size": 1, "components": [{"type": "Image"}]}]},
       {"name": "world", "size": 0, "children": [)" +
-                                button("worldButton", 0, 0, 2, 1) + R"(,
+                                button("worldButton", 0, 0, 2, 1) + ", " + button("offView", 20, 0, 1, 10) + R"(,
         {"name": "slot", "pos": [3, 3], "size": 1, "components": [{"type": "Dragger"}]}]}]})");
     screen = &engine.instantiate("Screen");
     steps(1);
@@ -76,6 +76,45 @@ class InputTest : public EngineTest {
 
   GameObject* screen = nullptr;
 };
+
+TEST_F(InputTest, ATapOnAButtonIsMadeOnlyWhenNothingCoversItsCentre) {
+  const struct {
+    const char* name;
+    bool reachable;
+    Calls tapped;
+  } cases[] = {
+      {"uiButton", true, {"target.Count 2@1"}},
+      {"front", true, {"target.Count 4@1"}},
+      {"back", false, {}},           // the front button lies on its centre
+      {"underVeil", false, {}},      // behind a blocker
+      {"belowFrozen", false, {}},    // behind a button that takes the press without reacting
+      {"frozen", true, {}},          // reached, but not interactable: nothing is called
+      {"belowPicture", false, {}},   // behind a picture that stops presses
+      {"belowDecor", true, {"target.Count 9@1"}},  // a mere decoration lets it through
+      {"worldButton", false, {}},    // the canvas button lies over it
+      {"offView", false, {}},        // on another sheet, out of view
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* b = engine.find(c.name)->get<engine::Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(engine.input().reachable(*b), c.reachable);
+    calls().clear();
+    EXPECT_EQ(engine.input().tap(*b), c.reachable);
+    EXPECT_EQ(calls(), c.tapped);
+  }
+  engine.find("front")->setActive(false);
+  EXPECT_FALSE(engine.input().reachable(*screen->findChild("ui/front")->get<engine::Button>())) << "inactive";
+}
+
+TEST_F(InputTest, KeysGoToTheKeyHandlerOnly) {
+  engine.input().keyDown(engine::Key::Back);  // no handler: nothing happens
+  std::vector<engine::Key> got;
+  engine.input().setKeyHandler([&got](engine::Key key) { got.push_back(key); });
+  engine.input().keyDown(engine::Key::Confirm);
+  engine.input().keyDown(engine::Key::Back);
+  EXPECT_EQ(got, (std::vector<engine::Key>{engine::Key::Confirm, engine::Key::Back}));
+}
 
 TEST_F(InputTest, CanvasIsHitBeforeTheWorld) {
   EXPECT_EQ(hit(0, 0), "Button on Screen(Clone)/ui/uiButton");

@@ -1,5 +1,5 @@
 // The game window's event handling on SDL's offscreen video driver: close, minimise and restore,
-// full screen, pointer forwarding; and its screenshot.
+// full screen, pointer and key forwarding; and its screenshot.
 #include "app/sdl/game_window.h"
 
 #include <SDL.h>
@@ -161,6 +161,57 @@ TEST_F(GameWindowTest, AStillFrameIsSkippedUntilTheWindowSystemMayHaveLostIt) {
   gameWindow->pumpEvents(true);
   engine.step();
   EXPECT_FALSE(gameWindow->draw());
+}
+
+TEST_F(GameWindowTest, EscAndEnterReachTheGameOnlyAsAPlayersFreshPress) {
+  struct Case {
+    const char* what;
+    SDL_Keycode sym;
+    bool repeat, forward, mouseDown;
+    std::vector<engine::Key> expected;
+  } cases[] = {
+      {"Esc", SDLK_ESCAPE, false, true, false, {engine::Key::Back}},
+      {"the back key", SDLK_AC_BACK, false, true, false, {engine::Key::Back}},
+      {"Enter", SDLK_RETURN, false, true, false, {engine::Key::Confirm}},
+      {"the keypad's Enter", SDLK_KP_ENTER, false, true, false, {engine::Key::Confirm}},
+      {"a held key's repeats", SDLK_ESCAPE, true, true, false, {}},
+      {"while a play script plays", SDLK_RETURN, false, false, false, {}},
+      {"while the mouse is down", SDLK_ESCAPE, false, true, true, {}},
+      {"another key", SDLK_SPACE, false, true, false, {}},
+  };
+  gameWindow->draw();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<engine::Key> got;
+    engine.input().setKeyHandler([&got](engine::Key key) { got.push_back(key); });
+    if (c.mouseDown) {
+      SDL_Event down{};
+      down.type = SDL_MOUSEBUTTONDOWN;
+      down.button.windowID = SDL_GetWindowID(window->window());
+      down.button.button = SDL_BUTTON_LEFT;
+      down.button.x = 10;
+      down.button.y = 10;
+      SDL_PushEvent(&down);
+    }
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window->window());
+    e.key.keysym.sym = c.sym;
+    e.key.repeat = c.repeat;
+    SDL_PushEvent(&e);
+    gameWindow->pumpEvents(c.forward);
+    EXPECT_EQ(got, c.expected);
+    if (c.mouseDown) {
+      SDL_Event up{};
+      up.type = SDL_MOUSEBUTTONUP;
+      up.button.windowID = SDL_GetWindowID(window->window());
+      up.button.button = SDL_BUTTON_LEFT;
+      up.button.x = 10;
+      up.button.y = 10;
+      SDL_PushEvent(&up);
+      gameWindow->pumpEvents(true);
+    }
+  }
 }
 
 TEST_F(GameWindowTest, TheScreenshotIsTheDrawnFrame) {

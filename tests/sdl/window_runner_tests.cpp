@@ -1,5 +1,5 @@
 // The windowed game end to end, on SDL's offscreen video driver: a small scene in a real window,
-// drawn frames, the screenshot, a play script, and start-up errors.
+// drawn frames, the screenshot, a play script, the window's kept place, and start-up errors.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <SDL_image.h>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/sdl/window_place.h"
 #include "offscreen_canvas.h"
 #include "temp_dir.h"
 
@@ -78,6 +79,50 @@ TEST_F(WindowRunnerTest, PlaysAScriptInTheWindow) {
   r = run("--script '" + bad + "'");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("script: line 2"), std::string::npos) << r.err;
+}
+
+TEST_F(WindowRunnerTest, TheWindowOpensWhereItWasLeftUnlessThatPlaceIsDamagedOrOffScreen) {
+  std::string file = dir / "data/window.json";
+  ASSERT_EQ(run("--frames 2").status, 0);
+  std::optional<WindowPlace> fresh = readWindowPlace(file);
+  ASSERT_TRUE(fresh) << "a first run keeps its place";
+  const struct {
+    const char* what;
+    const char* saved;
+    std::optional<WindowPlace> expected;  // nullopt: the first run's default place
+  } cases[] = {
+      {"a place on the display", R"({"x": 30, "y": 40, "width": 400, "height": 600})", WindowPlace{30, 40, 400, 600}},
+      {"a damaged file", "{\"x\": 30, \"y\"", std::nullopt},
+      {"a place off the display", R"({"x": 30000, "y": 40, "width": 400, "height": 600})", std::nullopt},
+      {"a size too small to play", R"({"x": 30, "y": 40, "width": 20, "height": 30})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("data/window.json", c.saved);
+    Outcome r = run("--frames 2");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readWindowPlace(file), c.expected ? c.expected : fresh);
+  }
+  // A scripted run opens at the default size and leaves the kept place alone.
+  dir.write("data/window.json", R"({"x": 30, "y": 40, "width": 400, "height": 600})");
+  std::string script = dir.write("shot.play", "frames 2\n");
+  std::string shot = dir / "shot.png";
+  ASSERT_EQ(run("--script '" + script + "' --screenshot '" + shot + "'").status, 0);
+  EXPECT_EQ(readWindowPlace(file), (WindowPlace{30, 40, 400, 600}));
+  SDL_Surface* frame = IMG_Load(shot.c_str());
+  ASSERT_NE(frame, nullptr) << IMG_GetError();
+  EXPECT_EQ(frame->w, fresh->w);
+  EXPECT_EQ(frame->h, fresh->h);
+  SDL_FreeSurface(frame);
+}
+
+TEST_F(WindowRunnerTest, TheWindowIconComesFromTheAssets) {
+  Outcome without = run("--frames 1");
+  EXPECT_EQ(without.status, 0) << without.err;
+  EXPECT_NE(without.err.find("cannot read the window icon"), std::string::npos) << without.err;
+  Outcome with = run("--frames 1", TALISMAN_ASSET_DIR);
+  EXPECT_EQ(with.status, 0) << with.err;
+  EXPECT_EQ(with.err.find("window icon"), std::string::npos) << with.err;
 }
 
 TEST_F(WindowRunnerTest, AMissingMainSceneEndsWithAnError) {

@@ -1,0 +1,30 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace engine {
+
+bool writeFileAtomically(const std::string& file, const std::string& text) {
+  std::string tmp = file + ".tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  bool ok = fd >= 0;
+  for (size_t done = 0; ok && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  if (fd >= 0) {
+    if (ok && ::fsync(fd) != 0) ok = false;
+    ::close(fd);
+  }
+  if (ok) ok = ::rename(tmp.c_str(), file.c_str()) == 0;
+  if (!ok && fd >= 0) ::unlink(tmp.c_str());  // what was written of it is of no use
+  return ok;
+}
+
+}  // namespace engine
