@@ -32,6 +32,11 @@ bool GameWindow::pumpEvents(bool forwardPointer) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         handleWindowEvent(e.window);
+        scene_.redrawNext();  // the window system may have dropped what it showed
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        scene_.redrawNext();
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) handleKey(e.key.keysym.sym, forwardPointer);
@@ -94,11 +99,19 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void GameWindow::draw() { scene_.draw(engine_); }
+bool GameWindow::draw() { return scene_.draw(engine_); }
 
 void GameWindow::present() { window_.present(); }
 
+double GameWindow::frameSeconds() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_.window(), &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60;
+}
+
 bool GameWindow::saveScreenshot(const std::string& file, std::string& error) {
+  scene_.redrawNext();
   draw();
   return app::saveScreenshot(window_.renderer(), file, error);
 }

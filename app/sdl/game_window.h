@@ -29,10 +29,13 @@ class GameWindow {
   bool pumpEvents(bool forwardPointer);
   // True while the window is minimised (the game got the application pause notification).
   bool minimised() const { return minimised_; }
-  // Draws the scene into the back buffer.
-  void draw();
+  // Draws the scene into the back buffer; false (nothing drawn) when the frame shown already is the
+  // one it would draw.
+  bool draw();
   // Shows the drawn frame (waiting for the display's refresh).
   void present();
+  // Returns the display's refresh interval in seconds (1/60 when it is not known).
+  double frameSeconds() const;
   // Draws the scene again and saves it as PNG to FILE; false with ERROR set on failure.
   bool saveScreenshot(const std::string& file, std::string& error);
   SceneRenderer& scene() { return scene_; }

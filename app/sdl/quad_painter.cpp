@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -46,7 +47,7 @@ void QuadPainter::drawTexture(SDL_Texture* texture, const ScreenBox& box, SDL_Co
                      {pointIn(box, hw, -hh), color, {u1, v0}},
                      {pointIn(box, hw, hh), color, {u1, v1}},
                      {pointIn(box, -hw, hh), color, {u0, v1}}};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+  record(texture, v, 4, kQuadIndices, 6);
 }
 
 void QuadPainter::fillBox(const ScreenBox& box, SDL_Color color) {
@@ -54,7 +55,7 @@ void QuadPainter::fillBox(const ScreenBox& box, SDL_Color color) {
   float hw = box.w / 2, hh = box.h / 2;
   SDL_Vertex v[4] = {solid(pointIn(box, -hw, -hh), color), solid(pointIn(box, hw, -hh), color),
                      solid(pointIn(box, hw, hh), color), solid(pointIn(box, -hw, hh), color)};
-  SDL_RenderGeometry(renderer_, white_, v, 4, kQuadIndices, 6);
+  record(white_, v, 4, kQuadIndices, 6);
 }
 
 void QuadPainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color) {
@@ -83,8 +84,50 @@ void QuadPainter::fillRoundedBox(const ScreenBox& box, float radius, SDL_Color c
     indices.push_back(1 + i);
     indices.push_back(1 + (i + 1) % ring);
   }
-  SDL_RenderGeometry(renderer_, white_, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  record(white_, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void QuadPainter::record(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* indices,
+                         int indexCount) {
+  Frame& f = recording_;
+  f.calls.push_back({texture, static_cast<int>(f.vertices.size()), vertexCount,
+                     static_cast<int>(f.indices.size()), indexCount});
+  f.vertices.insert(f.vertices.end(), v, v + vertexCount);
+  f.indices.insert(f.indices.end(), indices, indices + indexCount);
+}
+
+void QuadPainter::beginFrame(const SDL_Rect& clip) {
+  recording_.clip = clip;
+  recording_.vertices.clear();
+  recording_.indices.clear();
+  recording_.calls.clear();
+  recording_.valid = true;
+}
+
+bool QuadPainter::same(const Frame& a, const Frame& b) {
+  // Bit for bit: the same calls with the same numbers give the same pixels.
+  auto sameVertex = [](const SDL_Vertex& x, const SDL_Vertex& y) {
+    return std::memcmp(&x, &y, sizeof(SDL_Vertex)) == 0;
+  };
+  return a.valid && b.valid && SDL_RectEquals(&a.clip, &b.clip) && a.calls == b.calls &&
+         a.indices == b.indices &&
+         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
+}
+
+bool QuadPainter::sameAsSubmitted() const { return same(recording_, submitted_); }
+
+void QuadPainter::submit() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderSetClipRect(renderer_, &recording_.clip);
+  const Frame& f = recording_;
+  for (const Call& c : f.calls)
+    SDL_RenderGeometry(renderer_, c.texture, f.vertices.data() + c.firstVertex, c.vertexCount,
+                       f.indices.data() + c.firstIndex, c.indexCount);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(recording_, submitted_);
 }
 
 }  // namespace app

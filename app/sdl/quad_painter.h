@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace app {
 
 // A rectangle on the screen: centre and size in pixels, turned ANGLE degrees clockwise.
@@ -16,6 +18,8 @@ struct ScreenBox {
 // Returns the screen point at offset (X, Y) from BOX's centre, turned with it.
 SDL_FPoint pointIn(const ScreenBox& box, float x, float y);
 
+// Records a frame's triangles and hands them to the renderer in one go, so that a frame identical to
+// the one presented last can be left out entirely.
 class QuadPainter {
  public:
   explicit QuadPainter(SDL_Renderer* renderer);
@@ -31,9 +35,35 @@ class QuadPainter {
   // Fills BOX with COLOR as a panel with corners rounded to RADIUS pixels.
   void fillRoundedBox(const ScreenBox& box, float radius, SDL_Color color);
 
+  // Starts recording a frame that clears to black and draws inside CLIP.
+  void beginFrame(const SDL_Rect& clip);
+  // True when the frame recorded since beginFrame() is the one submitted last, call for call.
+  bool sameAsSubmitted() const;
+  // Clears, draws the recorded frame through the renderer and keeps it as the one submitted last.
+  void submit();
+  // Forgets the frame submitted last, so that the next one is never taken for it.
+  void forgetSubmitted() { submitted_.valid = false; }
+
  private:
+  // One SDL_RenderGeometry call: a texture and a range of the frame's vertices and indices.
+  struct Call {
+    SDL_Texture* texture;
+    int firstVertex, vertexCount, firstIndex, indexCount;
+    bool operator==(const Call&) const = default;
+  };
+  struct Frame {
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Call> calls;
+    bool valid = false;
+  };
+  void record(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount);
+  static bool same(const Frame& a, const Frame& b);
+
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
+  Frame recording_, submitted_;
 };
 
 }  // namespace app

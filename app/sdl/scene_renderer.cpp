@@ -31,29 +31,33 @@ SDL_Color withOpacity(Color c, float opacity) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log)
     : renderer_(renderer), rasteriser_(rasteriser), painter_(renderer), sprites_(renderer, rasteriser, log), texts_(renderer, log) {}
 
-void SceneRenderer::draw(engine::Engine& engine) {
+bool SceneRenderer::draw(engine::Engine& engine) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   engine::Camera& camera = engine.camera();
   if (w > 0 && h > 0 && (w != camera.screenWidth() || h != camera.screenHeight())) camera.setScreenSize(w, h);
+  if (w != output_.x || h != output_.y) painter_.forgetSubmitted();
+  output_ = {w, h};
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   engine::Camera::Viewport view = camera.viewport();
   SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                 static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
-
+  painter_.beginFrame(clip);
   layers_.clear();
   collectLayers(engine, layers_);
   for (size_t i = firstVisibleLayer(camera); i < layers_.size(); ++i) drawObject(*layers_[i], camera);
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  // A texture made since the last drawn frame may have the address of one freed before it.
+  int made = sprites_.loads() + texts_.renders();
+  bool drawn = made != texturesMade_ || !painter_.sameAsSubmitted();
+  if (drawn) {
+    painter_.submit();
+    texturesMade_ = made;
+  }
   rasteriser_.dropPending();  // pictures prefetched for this frame that it did not need
   sprites_.endFrame();
   texts_.endFrame();
+  return drawn;
 }
 
 size_t SceneRenderer::firstVisibleLayer(const engine::Camera& camera) {

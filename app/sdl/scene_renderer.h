@@ -34,8 +34,12 @@ class SceneRenderer {
   SceneRenderer(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log);
 
   // Clears the frame to black and draws ENGINE's active objects with its camera (which is fitted
-  // to the renderer's output first).
-  void draw(engine::Engine& engine);
+  // to the renderer's output first). Leaves the renderer untouched and returns false when the frame
+  // would be the one drawn last, triangle for triangle, and nothing asked for a redraw since.
+  bool draw(engine::Engine& engine);
+  // Makes the next draw() draw: what was drawn last may be gone (a resize, an expose, a lost target,
+  // a screenshot read back).
+  void redrawNext() { painter_.forgetSubmitted(); }
 
   SpriteTextures& sprites() { return sprites_; }
   TextTextures& texts() { return texts_; }
@@ -58,6 +62,8 @@ class SceneRenderer {
   SpriteTextures sprites_;
   TextTextures texts_;
   std::vector<engine::GameObject*> layers_;  // this frame's objects in draw order
+  SDL_Point output_{};                       // the renderer's output size at the last frame
+  int texturesMade_ = -1;                    // sprite and label textures made up to the last drawn frame
 };
 
 }  // namespace app

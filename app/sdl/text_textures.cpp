@@ -49,6 +49,7 @@ TextureView TextTextures::get(const std::string& text, const TextStyle& style) {
   TTF_SetFontWrappedAlign(f, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                              : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
+  ++renders_;
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
   // The sprites' pixel format: one texture format means one drawing pipeline for a software GL.

@@ -45,6 +45,8 @@ class TextTextures {
   // Ends a frame: frees the labels that were not drawn during the last kKeepFrames frames.
   void endFrame();
   size_t cachedTextures() const { return labels_.size(); }
+  // Returns how many labels were rendered so far.
+  int renders() const { return renders_; }
 
  private:
   // Returns the font of that weight set to PIXEL_SIZE (one open font per weight, resized as needed).
@@ -64,6 +66,7 @@ class TextTextures {
   };
   std::map<bool, OpenFont> fonts_;  // by weight (bold)
   bool fontMissingLogged_ = false;
+  int renders_ = 0;
   std::map<Key, Label> labels_;
 };
 

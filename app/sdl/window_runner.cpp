@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -30,17 +31,33 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr const char* kIconFile = "Icon/talisman.svg";
 constexpr int kIconSize = 64;
 
-// Plays a script's frames in the window: the fixed step, each frame drawn and shown.
+// Waits until the performance counter reads DEADLINE.
+void sleepUntil(Uint64 deadline) {
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter())
+    SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((deadline - now) / ticksPerMs)));
+}
+
+// Plays a script's frames in the window: the fixed step, each frame shown at the display's pace (a
+// frame that shows nothing new waits the refresh interval instead of presenting).
 class WindowDriver : public FrameDriver {
  public:
   // OPEN is false when the window was closed already.
   WindowDriver(engine::Engine& engine, GameWindow& window, bool open)
-      : engine_(engine), window_(window), open_(open) {}
+      : engine_(engine),
+        window_(window),
+        open_(open),
+        frameTicks_(
+            static_cast<Uint64>(window.frameSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()))) {
+  }
   void frame() override {
+    Uint64 start = SDL_GetPerformanceCounter();
     open_ = window_.pumpEvents(false) && open_;
     engine_.step();
-    window_.draw();
-    window_.present();
+    if (window_.draw())
+      window_.present();
+    else
+      sleepUntil(start + frameTicks_);
   }
   bool open() const override { return open_; }
 
@@ -48,6 +65,7 @@ class WindowDriver : public FrameDriver {
   engine::Engine& engine_;
   GameWindow& window_;
   bool open_;
+  Uint64 frameTicks_;
 };
 
 // Gives the audio manager real sound, or leaves it silent (and says so) when no device opened.
@@ -71,10 +89,15 @@ std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
 }
 
 // Runs frames at the display's pace until the window closes or FRAME_LIMIT frames ran (negative: no
-// limit). Each frame steps the game by the real time since the one before, clamped.
-void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit) {
+// limit), calling LAST_STEPPED once the last of those frames is stepped, before it is drawn. Each
+// frame steps the game by the real time since the one before, clamped. A frame that
+// would show what is shown already is neither drawn nor presented; the loop sleeps for the refresh
+// interval the present would have waited, so game time and input run at the same pace.
+void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit,
+                     const std::function<void()>& lastStepped) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto frameTicks = static_cast<Uint64>(window.frameSeconds() * ticksPerSecond);
   while (frameLimit < 0 || engine.frame() < frameLimit) {
     if (!window.pumpEvents(true)) return;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -85,8 +108,11 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
     }
     engine.step(std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds));
     last = now;
-    window.draw();
-    window.present();
+    if (engine.frame() == frameLimit) lastStepped();
+    if (window.draw())
+      window.present();
+    else
+      sleepUntil(now + frameTicks);
   }
 }
 
@@ -125,7 +151,15 @@ int runWindowed(const Options& options) {
     return 1;
   }
   engine::Engine& engine = game->engine();
+  // When --frames says which frame is the last, nothing it plays is heard: the device starts closing
+  // (waiting out its last buffers) right after that frame is stepped, while the rest goes on.
+  auto closeAudio = [&engine, &sdl] {
+    engine.audio().setBackend(nullptr);
+    sdl.audio().closeInBackground();
+  };
+  const long lastFrame = options.script.empty() ? options.frames.value_or(-1) : -1;
   engine.step();  // start-up's first frame, with the fixed step: the time before it went on loading
+  if (engine.frame() == lastFrame) closeAudio();
   SpriteRasteriser rasteriser;
   prefetchNextFrame(engine, rasteriser);
   // A script's frames are wanted at the default size, so a scripted run neither reads nor keeps the
@@ -145,12 +179,12 @@ int runWindowed(const Options& options) {
   setWindowIcon(*window, engine, rasteriser);
   GameWindow gameWindow(engine, *window, rasteriser);
   bool open = gameWindow.pumpEvents(true);
-  gameWindow.draw();
+  gameWindow.draw();  // the first frame always draws
   gameWindow.present();
 
   int status = 0;
   if (options.script.empty()) {
-    if (open) playUntilClosed(engine, gameWindow, options.frames.value_or(-1));
+    if (open) playUntilClosed(engine, gameWindow, lastFrame, closeAudio);
   } else {
     WindowDriver driver(engine, gameWindow, open);
     status = runScript(lines, engine, driver);
@@ -163,9 +197,9 @@ int runWindowed(const Options& options) {
   }
   if (keepPlace && gameWindow.lastPlace() && !saveWindowPlace(placeFile, *gameWindow.lastPlace()))
     engine.device().log("cannot keep the window's place in " + placeFile);
-  // The sound stops here; the device closes while the window and the game are taken down.
-  engine.audio().setBackend(nullptr);
-  sdl.audio().closeInBackground();
+  // The sound stops here (if it did not already); the device closes while the window and the game
+  // are taken down.
+  closeAudio();
   return status;
 }
 

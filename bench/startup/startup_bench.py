@@ -18,8 +18,8 @@ import sys
 import tempfile
 import time
 
-WALL_TARGET = 1.3
-MEMORY_TARGET = 1.2
+WALL_TARGET = 1.2
+MEMORY_TARGET = 1.1
 
 
 def measure(command, env):

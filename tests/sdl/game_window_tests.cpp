@@ -132,6 +132,37 @@ TEST_F(GameWindowTest, F11TogglesFullScreen) {
   EXPECT_FALSE(pressF11());
 }
 
+TEST_F(GameWindowTest, AStillFrameIsSkippedUntilTheWindowSystemMayHaveLostIt) {
+  struct Case {
+    const char* name;
+    Uint32 type;
+    Uint8 windowEvent;  // for SDL_WINDOWEVENT
+  };
+  for (Case c : {Case{"exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED},
+                 Case{"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED},
+                 Case{"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED},
+                 Case{"render targets reset", SDL_RENDER_TARGETS_RESET, 0},
+                 Case{"render device reset", SDL_RENDER_DEVICE_RESET, 0}}) {
+    SCOPED_TRACE(c.name);
+    gameWindow->pumpEvents(true);
+    gameWindow->draw();
+    engine.step();
+    EXPECT_FALSE(gameWindow->draw()) << "nothing changed";
+    SDL_Event e{};
+    e.type = c.type;
+    e.window.windowID = SDL_GetWindowID(window->window());
+    e.window.event = c.windowEvent;
+    SDL_PushEvent(&e);
+    gameWindow->pumpEvents(true);
+    engine.step();
+    EXPECT_TRUE(gameWindow->draw());
+  }
+  pushClick(180, 320);  // input alone changes nothing drawn here
+  gameWindow->pumpEvents(true);
+  engine.step();
+  EXPECT_FALSE(gameWindow->draw());
+}
+
 TEST_F(GameWindowTest, EscAndEnterReachTheGameOnlyAsAPlayersFreshPress) {
   struct Case {
     const char* what;

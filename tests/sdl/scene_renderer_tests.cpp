@@ -1,9 +1,5 @@
 // Draws the demo template with the real scene renderer into a software surface and checks pixels
 // where the scene puts things: a sprite's colour, labels, button panels, the letterbox, animation.
-#include "app/sdl/scene_renderer.h"
-
-#include "app/sdl/sprite_rasteriser.h"
-
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/sdl/scene_renderer.h"
+#include "app/sdl/sprite_rasteriser.h"
+#include "engine/animation.h"
 #include "engine/builtin.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -264,6 +263,109 @@ TEST_F(DemoScene, SpritesAreMirroredByFlipXAndByANegativeScale) {
     EXPECT_GT(c.shadeOnTheLeft ? left : right, 1000);
     EXPECT_LT(c.shadeOnTheLeft ? right : left, 100);
   }
+}
+
+class StillScene : public DemoScene {
+ protected:
+  std::vector<Uint32> pixels() const {
+    std::vector<Uint32> out;
+    out.reserve(static_cast<size_t>(canvas->width()) * canvas->height());
+    for (int y = 0; y < canvas->height(); ++y)
+      for (int x = 0; x < canvas->width(); ++x) {
+        SDL_Color c = canvas->pixel(x, y);
+        out.push_back(Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b);
+      }
+    return out;
+  }
+  static int differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  }
+  // Steps one frame; true when it was drawn. Whatever the frame did, the canvas must then hold what
+  // a full drawing of it gives: the test draws it again, unconditionally, and counts the pixels that
+  // change into MISSED.
+  bool frame(int& missed) {
+    engine->step();
+    bool drawn = scene->draw(*engine);
+    std::vector<Uint32> shown = pixels();
+    scene->redrawNext();
+    EXPECT_TRUE(scene->draw(*engine));
+    missed = differing(shown, pixels());
+    return drawn;
+  }
+};
+
+TEST_F(StillScene, IsDrawnOnceAndEachSmallChangeTheFrameItHappens) {
+  using Change = std::function<void()>;
+  auto label = [this]() -> engine::Text& { return *object("UI/tapButton/label").get<engine::Text>(); };
+  struct Case {
+    const char* name;
+    Change before;        // sets the still scene up
+    Change change;        // one small visible change
+    bool settles = true;  // false: it goes on changing every frame
+  };
+  Change nothing = [] {};
+  const Case cases[] = {
+      {"a label's text", nothing, [&] { label().text = "Tap me!"; }},
+      {"a label's colour", nothing, [&] { label().color.b -= 40; }},
+      {"an object shown", [this] { object("block").setActive(false); },
+       [this] { object("block").setActive(true); }},
+      {"an object hidden", nothing, [this] { object("pen").setActive(false); }},
+      {"an object moved by one pixel", nothing,
+       [this] {
+         object("block").setLocalPosition({-2.5f + 1.f / 72, 3, 0});
+       }},
+      {"another picture", nothing,
+       [this] {
+         object("block").get<engine::SpriteDisplay>()->sprite = &engine->assets().sprite("Demo/Sprites/star");
+       }},
+      {"a button locked", nothing,
+       [this] { object("UI/tapButton").get<engine::Button>()->interactable = false; }},
+      {"an animation's first pose",
+       [this] {
+         object("star").get<engine::Animation>()->playOnEnable = false;
+         object("star").setActive(true);
+       },
+       [this] { object("star").get<engine::Animation>()->play(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(720, 1280);
+    object("UI/note").setActive(false);  // the demo's looping animations
+    object("star").setActive(false);
+    c.before();
+    int missed = 0;
+    ASSERT_TRUE(frame(missed)) << "the first frame";
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(frame(missed)) << "a still frame, " << i;
+      EXPECT_EQ(missed, 0) << "a still frame, " << i;
+    }
+    std::vector<Uint32> before = pixels();
+    c.change();
+    EXPECT_TRUE(frame(missed)) << "the frame of the change";
+    EXPECT_EQ(missed, 0);
+    EXPECT_GT(differing(before, pixels()), 0) << "the change shows";
+    EXPECT_EQ(frame(missed), !c.settles) << "the frame after";
+    EXPECT_EQ(missed, 0);
+  }
+}
+
+TEST_F(StillScene, EveryFrameOfAnAnimationIsDrawnAndAChangeUndoneInTheFrameIsNone) {
+  int missed = 0;
+  ASSERT_TRUE(frame(missed));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(frame(missed)) << "frame " << i << " of the star and the note";
+    EXPECT_EQ(missed, 0) << "frame " << i;
+  }
+  object("UI/note").setActive(false);
+  object("star").setActive(false);
+  EXPECT_TRUE(frame(missed));
+  engine::Text& label = *object("UI/tapButton/label").get<engine::Text>();
+  label.text = "Tapped";
+  label.text = "Tap me";
+  EXPECT_FALSE(frame(missed));
+  EXPECT_EQ(missed, 0);
 }
 
 struct WindowShape {
