@@ -129,7 +129,7 @@ void Stage019::bind(engine::ClassBinder<Stage019>& b) {
 void Stage019anim::start() { stage(); }
 
 Stage019& Stage019anim::stage() {
-  stage19script = find("StageManager").get<Stage019>();
+  stage19script = findLive("StageManager").get<Stage019>();
   return *stage19script;
 }
 

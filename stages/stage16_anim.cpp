@@ -8,7 +8,7 @@ namespace stages {
 void Stage16Anim::start() { stage(); }
 
 Stage016& Stage16Anim::stage() {
-  if (!stage16script) stage16script = find("StageManager").get<Stage016>();
+  if (!stage16script) stage16script = findLive("StageManager").get<Stage016>();
   return *stage16script;
 }
 

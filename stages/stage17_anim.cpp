@@ -12,7 +12,7 @@ void Stage17anim::start() {
 }
 
 Stage017& Stage17anim::stage() {
-  if (!stage17script) stage17script = find("StageManager").get<Stage017>();
+  if (!stage17script) stage17script = findLive("StageManager").get<Stage017>();
   return *stage17script;
 }
 

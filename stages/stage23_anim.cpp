@@ -8,7 +8,7 @@ namespace stages {
 void Stage23anim::start() { stage(); }
 
 Stage023& Stage23anim::stage() {
-  if (!stage23script) stage23script = find("StageManager").get<Stage023>();
+  if (!stage23script) stage23script = findLive("StageManager").get<Stage023>();
   return *stage23script;
 }
 

@@ -127,7 +127,7 @@ void StageController::lookUpDisplays(
     std::initializer_list<std::pair<engine::SpriteDisplay**, const char*>> displays) {
   for (auto [display, name] : displays)
     if (!*display)
-      if (engine::GameObject* o = tryFind(name)) *display = o->get<engine::SpriteDisplay>();
+      if (engine::GameObject* o = tryFindLive(name)) *display = o->get<engine::SpriteDisplay>();
 }
 
 void StageController::showOnce(bool& shown, engine::GameObject* obj) {
