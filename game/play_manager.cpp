@@ -40,6 +40,10 @@ void PlayManager::playTap() { audio().playEffect("SE/tap"); }
 void PlayManager::destroyStage() {
   if (nowstage) destroy(*nowstage);
   nowstage = nullptr;
+  // A pickup dialog still open (a trap sprung under it) goes with the stage: its OK would put the
+  // item into a bar that is no longer there.
+  if (uIManager->dialogPanel) uIManager->dialogPanel->setActive(false);
+  if (uIManager->blockpanel) uIManager->blockpanel->setActive(false);
 }
 
 // --- stage flow -------------------------------------------------------------------------------------
