@@ -42,6 +42,11 @@ const nlohmann::json& Assets::json(const std::string& path) {
     std::string what = e.what();
     if (auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
     throw EngineError(file + ": JSON " + what);
+  } catch (const nlohmann::json::exception& e) {
+    // Raised while parsing too: a number beyond a double ("number overflow parsing '1e999'").
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw EngineError(file + ": JSON " + what);
   }
 }
 

@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     Templates, LoadError,
     ::testing::Values(
         ErrorCase{"JsonSyntax", "{\n  \"name\": \"Broken\",\n  \"children\": [}\n}", {"JSON", "line 3"}},
+        ErrorCase{"NumberBeyondADouble", R"({"name": "B", "pos": [1e999, 0]})", {"JSON", "number overflow"}},
         ErrorCase{"UnknownClass",
                   R"({"name": "B", "children": [{"name": "c", "components": [{"type": "Nope"}]}]})",
                   {"/children/0/components/0", "unknown component class 'Nope'"}},
