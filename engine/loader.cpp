@@ -95,7 +95,8 @@ static void runFixups(LoadContext& ctx) {
 }
 
 // A template's paths are relative to its root ("" or "." is the root itself).
-static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+static std::unique_ptr<GameObject> buildTemplateUnchecked(Engine& engine, const nlohmann::json& desc,
+                                                          LoadContext& ctx) {
   std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
   GameObject* rootPtr = root.get();
   ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
@@ -106,8 +107,8 @@ static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann:
 }
 
 // A scene's paths start with the name of one of its root objects.
-static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
-                                                           LoadContext& ctx) {
+static std::vector<std::unique_ptr<GameObject>> buildSceneUnchecked(Engine& engine, const nlohmann::json& desc,
+                                                                    LoadContext& ctx) {
   if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
     ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
@@ -125,6 +126,28 @@ static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const
   };
   runFixups(ctx);
   return built;
+}
+
+// Runs BUILD; a JSON library error from a value of the wrong type (a number where a name belongs)
+// becomes the load error at the place being read, instead of escaping the loader.
+template <class F>
+static auto typeChecked(LoadContext& ctx, F build) {
+  try {
+    return build();
+  } catch (const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    ctx.fail(what);
+  }
+}
+
+static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+  return typeChecked(ctx, [&] { return buildTemplateUnchecked(engine, desc, ctx); });
+}
+
+static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
+                                                           LoadContext& ctx) {
+  return typeChecked(ctx, [&] { return buildSceneUnchecked(engine, desc, ctx); });
 }
 
 GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
