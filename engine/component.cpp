@@ -12,6 +12,14 @@ GameObject& Component::find(std::string_view name) const {
 
 GameObject* Component::tryFind(std::string_view name) const { return engine().find(name); }
 
+GameObject& Component::findLive(std::string_view name) const {
+  GameObject* obj = engine().findLive(name);
+  if (!obj) throw EngineError(object().path() + ": no active object named '" + std::string(name) + "'");
+  return *obj;
+}
+
+GameObject* Component::tryFindLive(std::string_view name) const { return engine().findLive(name); }
+
 GameObject& Component::instantiate(const std::string& path, Vec3 position) const {
   return engine().instantiate(path, position);
 }

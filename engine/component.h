@@ -66,6 +66,9 @@ class Component {
   GameObject& find(std::string_view name) const;
   // The same, or null when no active object has that name.
   GameObject* tryFind(std::string_view name) const;
+  // find() and tryFind() that skip objects destroyed this frame: for pointers kept beyond it.
+  GameObject& findLive(std::string_view name) const;
+  GameObject* tryFindLive(std::string_view name) const;
   // Creates an instance of the template at PATH at POSITION; returns its root "<name>(Clone)".
   GameObject& instantiate(const std::string& path, Vec3 position = {}) const;
   // Destroys OBJ at the end of this frame.

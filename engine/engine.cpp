@@ -125,10 +125,16 @@ void Engine::reloadScene(const std::string& path) {
   pendingScene_ = path;
 }
 
-GameObject* Engine::find(std::string_view name) const {
+GameObject* Engine::find(std::string_view name) const { return findFirst(name, true); }
+
+// A new stage's controllers look their objects up while the stage before it is still in the scene,
+// going away at the end of the frame; a pointer they kept to one of its objects would dangle.
+GameObject* Engine::findLive(std::string_view name) const { return findFirst(name, false); }
+
+GameObject* Engine::findFirst(std::string_view name, bool doomedToo) const {
   GameObject* found = nullptr;
   std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
+    if (!o.activeInHierarchy() || (!doomedToo && o.destroyPending())) return false;
     if (o.name() == name) {
       found = &o;
       return true;

@@ -63,6 +63,8 @@ class Engine {
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // The first active-in-hierarchy object named NAME in scene order, or null.
   GameObject* find(std::string_view name) const;
+  // The same, skipping objects destroyed this frame: for pointers kept beyond the frame.
+  GameObject* findLive(std::string_view name) const;
   // Every object, depth first in scene order (the draw order), until VISIT returns false.
   void forEachObject(const std::function<bool(GameObject&)>& visit) const;
   // Adds a component of registered class T to OBJ.
@@ -139,6 +141,7 @@ class Engine {
   void runDestruction();
   GameObject& adoptRoot(std::unique_ptr<GameObject> root);
   static void markLive(GameObject& obj);
+  GameObject* findFirst(std::string_view name, bool doomedToo) const;
 
   EngineConfig config_;
   Registry registry_;

@@ -55,9 +55,10 @@ void readValue(const nlohmann::json& j, Vec3& out, LoadContext& ctx);
 void readValue(const nlohmann::json& j, Color& out, LoadContext& ctx);
 void readValue(const nlohmann::json& j, GameObject*& out, LoadContext& ctx);
 
-// A reference to a component: the first component of type T on the object at the path.
+// A reference to a component: the first component of type T on the object at the path. The const
+// test comes first so that a const pointer to an incomplete type (a sprite) never reaches is_base_of.
 template <class T>
-  requires std::is_base_of_v<Component, T>
+  requires(!std::is_const_v<T>) && std::is_base_of_v<Component, T>
 void readValue(const nlohmann::json& j, T*& out, LoadContext& ctx) {
   out = nullptr;
   if (j.is_null()) return;

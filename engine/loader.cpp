@@ -107,7 +107,8 @@ static void runFixups(LoadContext& ctx) {
 }
 
 // A template's paths are relative to its root ("" or "." is the root itself).
-static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
+                                                          LoadContext& ctx) {
   std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
   GameObject* rootPtr = root.get();
   ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
@@ -119,7 +120,7 @@ static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann:
 
 // A scene's paths start with the name of one of its root objects.
 static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
-                                                           LoadContext& ctx) {
+                                                                    LoadContext& ctx) {
   if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
     ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;

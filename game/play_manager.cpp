@@ -40,6 +40,13 @@ void PlayManager::playTap() { audio().playEffect("SE/tap"); }
 void PlayManager::destroyStage() {
   if (nowstage) destroy(*nowstage);
   nowstage = nullptr;
+  // A pickup dialog or an in-stage menu still open (a trap sprung under it) goes with the stage: the
+  // dialog's OK would put the item into a bar that is no longer there, the menu's retry would start
+  // the stage again behind the stage select.
+  if (uIManager->dialogPanel) uIManager->dialogPanel->setActive(false);
+  if (uIManager->blockpanel) uIManager->blockpanel->setActive(false);
+  for (engine::GameObject* menu : {stagemenupanel, tutomanupanel})
+    if (menu) menu->setActive(false);
 }
 
 // --- stage flow -------------------------------------------------------------------------------------

@@ -12,8 +12,17 @@ void openOverlay(PlayManager& playManager, const std::string& templatePath, engi
   playManager.engine().instantiate(templatePath, pos);
 }
 
+// A stage has one outcome: a second one (a trap tapped again while the first plays out) opens no
+// overlay over the first and reports nothing.
+static bool resultShown(const engine::Engine& engine) {
+  for (const char* name : {"GameOver(Clone)", "StageClear(Clone)", "GameClear(Clone)"})
+    if (engine.findLive(name)) return true;
+  return false;
+}
+
 void openResultOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos,
                        const std::string& stageName, bool cleared, bool interstitial) {
+  if (resultShown(playManager.engine())) return;
   openOverlay(playManager, templatePath, pos);
   auto status = cleared ? services::ProgressionStatus::Complete : services::ProgressionStatus::Fail;
   services::AnalyticsManager::Instance->ProgressionEvent(status, stageName);

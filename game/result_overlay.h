@@ -13,7 +13,7 @@ class PlayManager;
 // Hides the in-stage controls and creates the overlay TEMPLATE_PATH at POS.
 void openOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos);
 
-// openOverlay, then the progression event for STAGE_NAME (Complete when CLEARED, else Fail) and,
+// Unless a result overlay is already shown: openOverlay, then the progression event for STAGE_NAME (Complete when CLEARED, else Fail) and,
 // with INTERSTITIAL, the request for an interstitial.
 void openResultOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos,
                        const std::string& stageName, bool cleared, bool interstitial);

@@ -25,6 +25,8 @@ const char* const kUsage =
     "  --ads ready|none|fail     ad stand-in: loads succeed / never finish / always fail\n"
     "  --frames N                stop after N frames\n"
     "  --screenshot FILE         at the end of the run, save the last frame as PNG\n"
+    "  --monkey SEED             (with --headless) play at random from SEED, checking the game every frame\n"
+    "  --monkey-stage N          the random player starts stage N (0: the tutorial)\n"
     "  --check-assets            load and check every asset; exit 1 if any has a problem\n"
     "  --assets DIR              use the assets in DIR (default: $TALISMAN_ASSETS, else the installed\n"
     "                            ones beside the binary, else the build's)\n"
@@ -136,6 +138,17 @@ ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& mes
         return ParseResult::Error;
       }
       o.frames = n;
+    } else if (arg == "--monkey" || arg == "--monkey-stage") {
+      if (!value(v)) return ParseResult::Error;
+      long n = 0;
+      if (!parseInt(v, n) || n < 0) {
+        message = arg + ": expected a whole number from 0, got '" + v + "'";
+        return ParseResult::Error;
+      }
+      if (arg == "--monkey")
+        o.monkey = static_cast<unsigned long>(n);
+      else
+        o.monkeyStage = static_cast<int>(n);
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot)) return ParseResult::Error;
     } else {
@@ -145,6 +158,10 @@ ParseResult parseCommandLine(int argc, char** argv, Options& o, std::string& mes
   }
   if (o.headless && !o.screenshot.empty()) {
     message = "--screenshot needs a window: drop --headless (under Xvfb or SDL_VIDEODRIVER=offscreen)";
+    return ParseResult::Error;
+  }
+  if ((o.monkey || o.monkeyStage) && (!o.headless || !o.script.empty() || !o.monkey)) {
+    message = "--monkey SEED needs --headless and no --script (--monkey-stage needs --monkey)";
     return ParseResult::Error;
   }
   if (o.ads.empty()) o.ads = o.headless ? "none" : "ready";

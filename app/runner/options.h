@@ -21,6 +21,8 @@ struct Options {
   std::optional<long> frames;
   std::string screenshot;
   std::string assetDir;
+  std::optional<unsigned long> monkey;  // the random player's seed
+  std::optional<int> monkeyStage;       // the stage it starts (0: the tutorial)
 };
 
 enum class ParseResult { Run, Done, Error };

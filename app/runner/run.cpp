@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/runner/game_setup.h"
+#include "app/runner/monkey.h"
 #include "app/runner/play_script.h"
 #include "app/runner/printable.h"
 #include "engine/loader.h"
+#include "stages/stage_table.h"
 
 namespace app {
 
@@ -20,6 +22,10 @@ bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
 int runHeadless(const Options& options) {
   std::vector<ScriptLine> lines;
   if (!readScriptOption(options, lines)) return 2;
+  if (options.monkeyStage && *options.monkeyStage > stages::lastStage()) {
+    std::fprintf(stderr, "talisman: --monkey-stage: there is no stage %d\n", *options.monkeyStage);
+    return 2;
+  }
   Game game(options);
   engine::Engine& engine = game.engine();
   engine.device().setLogToStderr(false);  // headless: the log goes to the trace only
@@ -34,6 +40,13 @@ int runHeadless(const Options& options) {
   if (!options.script.empty()) {
     int status = runScript(lines, engine, driver);
     if (status != 0) return status;
+  }
+  if (options.monkey) {
+    MonkeyRun run;
+    run.seed = *options.monkey;
+    run.frames = options.frames.value_or(run.frames);
+    run.stage = options.monkeyStage.value_or(-1);
+    return runMonkey(run, engine, driver);
   }
   long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
   for (long i = engine.frame(); i < frames; ++i) driver.frame();

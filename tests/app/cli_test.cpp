@@ -158,7 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
         BadArgs{
             "ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
-        BadArgs{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir: the directory name is empty"}),
+        BadArgs{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir: the directory name is empty"},
+        BadArgs{"MonkeyInAWindow", {"--monkey", "1"}, "--monkey SEED needs --headless"},
+        BadArgs{"MonkeyWithAScript", {"--headless", "--monkey", "1", "--script", "FILE"}, "and no --script"},
+        BadArgs{"MonkeyNotANumber", {"--headless", "--monkey", "x"}, "--monkey: expected a whole number from 0"},
+        BadArgs{"MonkeyStageAlone", {"--headless", "--monkey-stage", "3"}, "--monkey-stage needs --monkey"},
+        BadArgs{"MonkeyStageNegative", {"--headless", "--monkey", "1", "--monkey-stage", "-1"}, "got '-1'"},
+        BadArgs{"MonkeyStageBeyondTheLast",
+                {"--headless", "--monkey", "1", "--monkey-stage", "999"}, "--monkey-stage: there is no stage 999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadScript {

@@ -203,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
     Templates, LoadError,
     ::testing::Values(
         ErrorCase{"JsonSyntax", "{\n  \"name\": \"Broken\",\n  \"children\": [}\n}", {"JSON", "line 3"}},
+        ErrorCase{"NameNotAString", R"({"name": "B", "children": [{"name": ["c"]}]})",
+                  {"/children/0/name", "expected a string"}},
+        ErrorCase{"NumberBeyondADouble", R"({"name": "B", "pos": [1e999, 0]})", {"JSON", "number overflow"}},
         ErrorCase{"UnknownClass",
                   R"({"name": "B", "children": [{"name": "c", "components": [{"type": "Nope"}]}]})",
                   {"/children/0/components/0", "unknown component class 'Nope'"}},

@@ -134,6 +134,19 @@ TEST_F(ObjectTest, DestroyedObjectStaysFindableUntilTheFrameEnds) {
                                                          "child.destroy@1"}));
 }
 
+TEST_F(ObjectTest, FindLiveSkipsWhatIsDestroyedThisFrame) {
+  GameObject& doomed = engine.createObject("X");
+  probed("child", "child", &doomed);
+  GameObject& kept = engine.createObject("X");
+  engine.destroy(doomed);
+  EXPECT_EQ(engine.find("X"), &doomed);
+  EXPECT_EQ(engine.findLive("X"), &kept);
+  EXPECT_EQ(engine.findLive("child"), nullptr);  // inside the doomed tree
+  engine.step();
+  EXPECT_EQ(engine.find("X"), &kept);
+  EXPECT_EQ(engine.findLive("X"), &kept);
+}
+
 TEST_F(ObjectTest, DestroyingAChildAndItsParentFreesBothOnce) {
   GameObject& parent = probed("parent", "parent");
   GameObject& child = probed("child", "child", &parent);

@@ -196,7 +196,15 @@ TEST_F(StageControllerTest, OverlaysSendTheStagesOwnName) {
   EXPECT_TRUE(traced("spawn Prefabs/RESULT/StageClear"));
   EXPECT_TRUE(traced("analytics progression Complete Stage99"));
   EXPECT_FALSE(active("StageUISet"));
+  // A second outcome while the first is shown (a trap tapped during the clear) opens nothing.
+  size_t shown = traceSize();
   probe->gameOverOverlay();
+  EXPECT_FALSE(tracedSince(shown, "spawn Prefabs/RESULT/GameOver"));
+  EXPECT_FALSE(tracedSince(shown, "analytics progression"));
+  engine().destroy(*engine().find("StageClear(Clone)"));
+  engine().step();
+  probe->gameOverOverlay();
+  EXPECT_TRUE(tracedSince(shown, "spawn Prefabs/RESULT/GameOver"));
   EXPECT_TRUE(traced("analytics progression Fail Stage99"));
   size_t mark = traceSize();
   probe->plainOverlay("Prefabs/RESULT/GameOver");
