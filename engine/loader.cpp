@@ -69,6 +69,14 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
   property("scale", Vec2{1, 1}, &GameObject::setLocalScale);
   property("rotation", 0.f, &GameObject::setRotation);
   property("opacity", 1.f, &GameObject::setOpacity);
+  if (desc.contains("size") && (obj->size().x < 0 || obj->size().y < 0)) {
+    at("size");
+    ctx.fail("a size is not negative");
+  }
+  if (desc.contains("opacity") && !(obj->opacity() >= 0 && obj->opacity() <= 1)) {
+    at("opacity");
+    ctx.fail("an opacity is from 0 to 1");
+  }
   if (desc.contains("sprite")) {
     at("sprite");
     auto& display = engine.addComponent<SpriteDisplay>(*obj);
