@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from window_display import ensure_display  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -70,11 +73,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="exit 1 when a ratio is above its target")
     args = parser.parse_args()
 
-    if not os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
-        xvfb = shutil.which("xvfb-run")
-        if not xvfb:
-            sys.exit("screen_bench: no display and no xvfb-run")
-        os.execv(xvfb, [xvfb, "-a", "-s", "-screen 0 720x1280x24", sys.executable] + sys.argv)
+    ensure_display("screen_bench")
 
     env = dict(os.environ)
     frames = str(int((args.settle + args.seconds + 30) * 60))  # more than the run needs

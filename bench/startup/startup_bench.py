@@ -18,6 +18,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from window_display import ensure_display  # noqa: E402
+
 WALL_TARGET = 1.2
 MEMORY_TARGET = 1.1
 
@@ -45,11 +48,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="exit 1 when a ratio is above its target")
     args = parser.parse_args()
 
-    if not os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
-        xvfb = shutil.which("xvfb-run")
-        if not xvfb:
-            sys.exit("startup_bench: no display and no xvfb-run")
-        os.execv(xvfb, [xvfb, "-a", "-s", "-screen 0 720x1280x24", sys.executable] + sys.argv)
+    ensure_display("startup_bench")
 
     data_dir = tempfile.mkdtemp(prefix="talisman-bench-")
     game = [args.game, "--frames", "1", "--data-dir", data_dir] + args.game_args.split()
