@@ -7,14 +7,17 @@ namespace app {
 AudioOpener::AudioOpener() : result_(promise_.get_future().share()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     promise_.set_value({false, SDL_GetError()});
+    stopped_ = true;
     return;
   }
   opening_ = std::thread([this] {
     Result r;
-    r.opened = SdlAudioBackend::openMixer(r.error);
+    r.mixer = SdlAudioBackend::openMixer(r.error);
+    r.opened = r.mixer != nullptr;
     promise_.set_value(r);
     // Without a device the game goes on silent while the subsystem winds down here.
     if (!r.opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stopped_ = true;
   });
 }
 
@@ -33,7 +36,7 @@ std::unique_ptr<SdlAudioBackend> AudioOpener::take(const engine::Assets& assets,
     error = r.error;
     return nullptr;
   }
-  return std::make_unique<SdlAudioBackend>(assets, std::move(log), false);
+  return std::make_unique<SdlAudioBackend>(*r.mixer, assets, std::move(log), false);
 }
 
 void AudioOpener::closeInBackground() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -128,14 +129,10 @@ void setWindowIcon(Window& window, engine::Engine& engine, SpriteRasteriser& ras
   SDL_FreeSurface(icon.surface);
 }
 
-}  // namespace
-
-int runWindowed(const Options& options) {
-  std::vector<ScriptLine> lines;
-  if (!readScriptOption(options, lines)) return 2;
+// Plays in a window of SDL; returns the exit status. The window and the game are gone on return.
+int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, SdlSession& sdl) {
   // What takes long starts early, in the background: the audio device first, then the scene (while
   // SDL's video starts), then the first frame's pictures (while the window and its renderer are made).
-  SdlSession sdl;
   std::future<std::unique_ptr<Game>> loading =
       std::async(std::launch::async, loadGame, std::cref(options), std::ref(sdl.audio()));
   std::string error;
@@ -200,6 +197,23 @@ int runWindowed(const Options& options) {
   // The sound stops here (if it did not already); the device closes while the window and the game
   // are taken down.
   closeAudio();
+  return status;
+}
+
+}  // namespace
+
+int runWindowed(const Options& options) {
+  std::vector<ScriptLine> lines;
+  if (!readScriptOption(options, lines)) return 2;
+  SdlSession sdl;
+  int status = playInWindow(options, lines, sdl);
+  // With no sound device, SDL's audio driver may still be stopping its device watcher (up to 0.1 s)
+  // on the opening thread. The window is closed and everything is saved, so the process ends
+  // without waiting for it or taking SDL down: nothing of it outlives the process.
+  if (sdl.audio().stillStopping()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,11 +29,15 @@ struct Outcome {
 class WindowRunnerTest : public ::testing::Test {
  protected:
   // Runs the game in an offscreen window with ARGS (the test scene's assets unless ARGS say otherwise).
-  Outcome run(const std::string& args, const std::string& assets = TALISMAN_SDL_TEST_DATA "/assets") {
+  // AUDIO sets the environment of the audio driver (by default one whose device always opens), and
+  // WRAP is a shell command line around the game's, which runs where WRAP says {}.
+  Outcome run(const std::string& args, const std::string& assets = TALISMAN_SDL_TEST_DATA "/assets",
+              const std::string& audio = "SDL_AUDIODRIVER=dummy", const std::string& wrap = "{}") {
     std::string errFile = dir / "stderr.txt";
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TALISMAN_BINARY) +
-                          " --assets '" + assets + "' --data-dir '" + (dir / "data") + "' " + args + " 2>'" +
-                          errFile + "'";
+    std::string game = "SDL_VIDEODRIVER=offscreen " + audio + " " + std::string(TALISMAN_BINARY) + " --assets '" +
+                       assets + "' --data-dir '" + (dir / "data") + "' " + args + " 2>'" + errFile + "'";
+    std::string command = wrap;
+    command.replace(command.find("{}"), 2, game);
     Outcome r;
     int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -123,6 +128,46 @@ TEST_F(WindowRunnerTest, TheWindowIconComesFromTheAssets) {
   Outcome with = run("--frames 1", TALISMAN_ASSET_DIR);
   EXPECT_EQ(with.status, 0) << with.err;
   EXPECT_EQ(with.err.find("window icon"), std::string::npos) << with.err;
+}
+
+// The mixer library is loaded only when a device opens; with none, the game plays silent and, while
+// SDL's audio driver is still stopping, ends without waiting for it: nothing it saved may be lost.
+TEST_F(WindowRunnerTest, WithoutASoundDeviceTheMixerIsNotLoadedAndTheEndLosesNothing) {
+  // ALSA with an empty configuration has no device on any machine.
+  std::string noDevice = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + dir.write("alsa.conf", "") + "'";
+  // The game's mappings of the mixer library, counted while it runs, then its exit status.
+  std::string countMixer = "{} & game=$!; sleep 0.5; grep -c SDL2_mixer /proc/$game/maps; wait $game";
+  const struct {
+    const char* what;
+    std::string audio;
+    bool mixerLoaded;
+  } cases[] = {
+      {"a device opens", "SDL_AUDIODRIVER=dummy", true},
+      {"no device", noDevice, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string counted = dir / "mappings.txt";
+    Outcome r = run("--frames 60", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream mappings(counted);
+    int count = -1;
+    mappings >> count;
+    EXPECT_EQ(count > 0, c.mixerLoaded) << count;
+    EXPECT_EQ(r.err.find("no audio device") != std::string::npos, !c.mixerLoaded) << r.err;
+
+    // A first launch that ends at once keeps its place and its analytics, whole.
+    std::filesystem::remove_all(dir / "data");
+    r = run("--frames 1", TALISMAN_ASSET_DIR, c.audio);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readWindowPlace(dir / "data/window.json"));
+    std::ifstream analytics(dir / "data/analytics.jsonl");
+    std::stringstream events;
+    events << analytics.rdbuf();
+    ASSERT_NE(events.str().find("CommonEvent:FirstOpen"), std::string::npos) << events.str();
+    EXPECT_EQ(events.str().back(), '\n') << "a cut line";
+    std::filesystem::remove_all(dir / "data");
+  }
 }
 
 TEST_F(WindowRunnerTest, AMissingMainSceneEndsWithAnError) {
