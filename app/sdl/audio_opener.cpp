@@ -5,12 +5,12 @@
 namespace app {
 
 AudioOpener::AudioOpener() : result_(promise_.get_future().share()) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    promise_.set_value({false, SDL_GetError()});
-    stopped_ = true;
-    return;
-  }
   opening_ = std::thread([this] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      promise_.set_value({false, SDL_GetError()});
+      stopped_ = true;
+      return;
+    }
     Result r;
     r.mixer = SdlAudioBackend::openMixer(r.error);
     r.opened = r.mixer != nullptr;
@@ -32,6 +32,10 @@ AudioOpener::~AudioOpener() {
 std::unique_ptr<SdlAudioBackend> AudioOpener::take(const engine::Assets& assets, SdlAudioBackend::Log log,
                                                    std::string& error) {
   const Result& r = result_.get();
+  if (closed_) {
+    error = "the audio device was closed already";
+    return nullptr;
+  }
   if (!r.opened) {
     error = r.error;
     return nullptr;
@@ -40,9 +44,12 @@ std::unique_ptr<SdlAudioBackend> AudioOpener::take(const engine::Assets& assets,
 }
 
 void AudioOpener::closeInBackground() {
-  if (closed_ || !result_.get().opened) return;
+  if (closed_) return;
   closed_ = true;
-  closing_ = std::thread(SdlAudioBackend::closeMixer);
+  // The device may still be opening: the closing thread waits for it, not the caller.
+  closing_ = std::thread([this] {
+    if (result_.get().opened) SdlAudioBackend::closeMixer();
+  });
 }
 
 }  // namespace app

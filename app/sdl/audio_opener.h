@@ -17,8 +17,8 @@ namespace app {
 
 class AudioOpener {
  public:
-  // Starts SDL's audio subsystem here, then opens the device on a thread of its own. Construct it
-  // before the video subsystem starts: SDL's subsystems must not be started on two threads at once.
+  // Starts SDL's audio subsystem and opens the device on a thread of its own. SDL's subsystems must
+  // not be started on two threads at once: start none other until take() or the destructor.
   AudioOpener();
   // Waits for the threads; closes the device if it is still open.
   ~AudioOpener();

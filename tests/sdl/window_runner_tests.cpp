@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -135,26 +136,37 @@ TEST_F(WindowRunnerTest, TheWindowIconComesFromTheAssets) {
 TEST_F(WindowRunnerTest, WithoutASoundDeviceTheMixerIsNotLoadedAndTheEndLosesNothing) {
   // ALSA with an empty configuration has no device on any machine.
   std::string noDevice = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + dir.write("alsa.conf", "") + "'";
-  // The game's mappings of the mixer library, counted while it runs, then its exit status.
-  std::string countMixer = "{} & game=$!; sleep 0.5; grep -c SDL2_mixer /proc/$game/maps; wait $game";
+  // The most mappings of the mixer library the game had while it ran, looked at every 10 ms; the
+  // game's exit status.
+  std::string countMixer =
+      "{} & game=$!; most=0; "
+      "while maps=$(cat /proc/$game/maps 2>/dev/null) && [ -n \"$maps\" ]; do "
+      "n=$(printf '%s\\n' \"$maps\" | grep -c SDL2_mixer); [ $n -gt $most ] && most=$n; sleep 0.01; done; "
+      "wait $game; status=$?; echo $most; exit $status";
   const struct {
     const char* what;
     std::string audio;
     bool mixerLoaded;
   } cases[] = {
-      {"a device opens", "SDL_AUDIODRIVER=dummy", true},
+      {"a device opens", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + (dir / "played.raw") + "'", true},
       {"no device", noDevice, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string counted = dir / "mappings.txt";
-    Outcome r = run("--frames 60", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
+    Outcome r = run("--frames 600 --pref OPON=1", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     std::ifstream mappings(counted);
     int count = -1;
     mappings >> count;
     EXPECT_EQ(count > 0, c.mixerLoaded) << count;
     EXPECT_EQ(r.err.find("no audio device") != std::string::npos, !c.mixerLoaded) << r.err;
+    if (c.mixerLoaded) {
+      // The device opens while the window is made: the title music, started before, is heard.
+      std::ifstream played(dir / "played.raw", std::ios::binary);
+      std::string samples((std::istreambuf_iterator<char>(played)), std::istreambuf_iterator<char>());
+      EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos) << samples.size() << " silent bytes";
+    }
 
     // A first launch that ends at once keeps its place and its analytics, whole.
     std::filesystem::remove_all(dir / "data");
