@@ -33,5 +33,7 @@ if { [ -e "$work/native/data" ] || [ -e "$work/web/data" ]; } &&
   head -20 "$work/data.diff"
   same=1
 fi
-[ $same -eq 0 ] && echo "same as native: status $(cat "$work/native/status"), $(wc -l <"$work/native/trace") trace lines"
+if [ $same -eq 0 ]; then
+  echo "same as native: status $(cat "$work/native/status")"
+fi
 exit $same
