@@ -136,10 +136,10 @@ TEST_F(WindowRunnerTest, TheWindowIconComesFromTheAssets) {
 TEST_F(WindowRunnerTest, WithoutASoundDeviceTheMixerIsNotLoadedAndTheEndLosesNothing) {
   // ALSA with an empty configuration has no device on any machine.
   std::string noDevice = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + dir.write("alsa.conf", "") + "'";
-  // The most mappings of the mixer library the game had while it ran, looked at every 10 ms; the
-  // game's exit status.
+  // The most mappings of the mixer library the game had while it ran (1 s of real time, then asked
+  // to end as a closed window is), looked at every 10 ms; the game's exit status.
   std::string countMixer =
-      "{} & game=$!; most=0; "
+      "{} & game=$!; (sleep 1; kill -TERM $game) & most=0; "
       "while maps=$(cat /proc/$game/maps 2>/dev/null) && [ -n \"$maps\" ]; do "
       "n=$(printf '%s\\n' \"$maps\" | grep -c SDL2_mixer); [ $n -gt $most ] && most=$n; sleep 0.01; done; "
       "wait $game; status=$?; echo $most; exit $status";
@@ -154,7 +154,7 @@ TEST_F(WindowRunnerTest, WithoutASoundDeviceTheMixerIsNotLoadedAndTheEndLosesNot
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string counted = dir / "mappings.txt";
-    Outcome r = run("--frames 600 --pref OPON=1", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
+    Outcome r = run("--pref OPON=1", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     std::ifstream mappings(counted);
     int count = -1;
