@@ -1,13 +1,12 @@
-// The committed string tables against the English one: every language has a word for every id and
-// no id English lacks (a renamed id leaves a stale entry behind), keeps each string's placeholders,
-// and writes its Japanese or Chinese with full-width punctuation.
+// The committed string tables beyond what --check-assets compares (ids and placeholders): no string
+// is empty, every table is one a device language picks, and Japanese and Chinese are written with
+// full-width punctuation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,12 +26,6 @@ Strings::Table readTable(const std::string& language) {
   std::ifstream in(file);
   if (!in) ADD_FAILURE() << "no table " << file;
   return in ? Strings::readTable(nlohmann::json::parse(in), file.string()) : Strings::Table{};
-}
-
-std::vector<std::string> sortedPlaceholders(const std::string& text) {
-  std::vector<std::string> names = Strings::placeholders(text);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // True for the code points of kana, CJK ideographs and full-width forms.
@@ -64,30 +57,10 @@ char32_t narrowMarkBesideWide(const std::string& text) {
   return 0;
 }
 
-TEST(StringTables, everyLanguageHasEnglishsIdsAndNoOthers) {
-  Strings::Table english = readTable(game::kFallbackLanguage);
-  ASSERT_FALSE(english.empty());
-  for (const std::string& language : game::textLanguages()) {
-    SCOPED_TRACE(language);
-    Strings::Table table = readTable(language);
-    for (const auto& [id, text] : english)
-      EXPECT_TRUE(table.count(id)) << language << " lacks " << id;
-    for (const auto& [id, text] : table) {
-      EXPECT_TRUE(english.count(id)) << language << " has " << id << ", which English lacks";
-      EXPECT_FALSE(text.empty()) << language << " " << id << " is empty";
-    }
-  }
-}
-
-TEST(StringTables, placeholdersMatchEnglish) {
-  Strings::Table english = readTable(game::kFallbackLanguage);
-  for (const std::string& language : game::textLanguages()) {
-    for (const auto& [id, text] : readTable(language)) {
-      auto en = english.find(id);
-      if (en == english.end()) continue;
-      EXPECT_EQ(sortedPlaceholders(text), sortedPlaceholders(en->second)) << language << " " << id;
-    }
-  }
+// An empty string passes the id check (--check-assets) but shows the player a blank label.
+TEST(StringTables, noStringIsEmpty) {
+  for (const std::string& language : game::textLanguages())
+    for (const auto& [id, text] : readTable(language)) EXPECT_FALSE(text.empty()) << language << " " << id;
 }
 
 TEST(StringTables, everyTableFileIsALanguageTheGameChooses) {
