@@ -15,26 +15,33 @@ TextAlign textAlignFrom(const std::string& align) {
 
 TextTextures::TextTextures(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {}
 
-TextTextures::~TextTextures() {
+TextTextures::~TextTextures() { closeFonts(); }
+
+void TextTextures::closeFonts() {
   for (auto& [key, label] : labels_) SDL_DestroyTexture(label.view.texture);
+  labels_.clear();
   for (auto& [bold, open] : fonts_)
-    if (open.font) TTF_CloseFont(open.font);
+    if (open) TTF_CloseFont(open);
+  fonts_.clear();
+}
+
+void TextTextures::setFonts(LabelFonts fonts) {
+  closeFonts();
+  files_ = std::move(fonts);
 }
 
 TTF_Font* TextTextures::font(bool bold, int pixelSize) {
-  auto [it, added] = fonts_.try_emplace(bold);
-  OpenFont& open = it->second;
+  auto [it, added] = fonts_.try_emplace(bold, nullptr);
   if (added) {
-    open.font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
-    if (!open.font && !bold) open.font = TTF_OpenFont(kBoldFont, pixelSize);
-    open.size = pixelSize;
-    if (!open.font && !fontMissingLogged_) {
+    const std::string& file = bold ? files_.bold : files_.regular;
+    it->second = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!it->second && !fontMissingLogged_) {
       fontMissingLogged_ = true;
-      if (log_) log_(std::string("cannot open the font ") + kBoldFont + ": " + TTF_GetError());
+      if (log_) log_("cannot open the font " + file + ": " + TTF_GetError());
     }
+    if (!it->second) it->second = TTF_OpenFont(bold ? kSystemBoldFont : kSystemRegularFont, pixelSize);
   }
-  if (open.font && open.size != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.size = pixelSize;
-  return open.font;
+  return it->second;
 }
 
 TextureView TextTextures::get(const std::string& text, const TextStyle& style) {
@@ -44,20 +51,13 @@ TextureView TextTextures::get(const std::string& text, const TextStyle& style) {
     it->second.lastUsed = frame_;
     return it->second.view;
   }
-  TTF_Font* f = font(style.bold, std::min(style.pixelSize, 1024));
+  int size = std::min(style.pixelSize, 1024);
+  TTF_Font* f = font(style.bold, size);
   if (!f) return {};
-  TTF_SetFontWrappedAlign(f, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                             : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_CENTER);
   ++renders_;
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
-  // The sprites' pixel format: one texture format means one drawing pipeline for a software GL.
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-  }
+  FittedText layout = fitText(f, text, size, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+  // RGBA32, the sprites' pixel format: one texture format means one drawing pipeline for a software GL.
+  SDL_Surface* surface = renderFitted(f, layout, style.align);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   TextureView view;
   if (texture) {
