@@ -13,7 +13,8 @@ add_executable(paint_check ${CMAKE_SOURCE_DIR}/tests/web/paint/paint_check.cpp)
 target_link_libraries(paint_check PRIVATE webpaint)
 target_link_options(paint_check PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
                     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Demo@/assets/Demo"
-                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Sprites/Items/pen.svg@/assets/Sprites/Items/pen.svg")
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Sprites/Items/pen.svg@/assets/Sprites/Items/pen.svg"
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Fonts/fonts.json@/assets/Fonts/fonts.json")
 set_target_properties(paint_check PROPERTIES OUTPUT_NAME paint_check SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/paint-check
                       LINK_DEPENDS ${TALISMAN_WEBGL_PAINTER_JS})

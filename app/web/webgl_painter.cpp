@@ -9,15 +9,22 @@
 namespace app {
 
 WebGlPainter::WebGlPainter(Log log)
-    : sprites_(pictureMaker_, std::move(log)), texts_(labelMaker_), scene_(backend_, sprites_, texts_) {}
+    : labelMaker_(log),
+      sprites_(pictureMaker_, log),
+      texts_(labelMaker_),
+      scene_(backend_, sprites_, texts_) {}
 
 std::unique_ptr<WebGlPainter> WebGlPainter::open(const Places& places, Log log, std::string& error) {
-  if (!talisman_paint_open(places.canvas.c_str(), places.assetDir.c_str(), places.assetUrl.c_str(),
-                           places.fontUrl.c_str())) {
+  if (!talisman_paint_open(places.canvas.c_str(), places.assetDir.c_str(), places.assetUrl.c_str())) {
     error = "no WebGL2 on the canvas " + places.canvas;
     return nullptr;
   }
   return std::unique_ptr<WebGlPainter>(new WebGlPainter(std::move(log)));
+}
+
+void WebGlPainter::setFonts(const LabelFonts& fonts) {
+  texts_.clear();
+  WebLabelMaker::useFonts(fonts);
 }
 
 void WebGlPainter::preload(engine::Engine& engine) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paint/label_fonts.h"
 #include "app/web/webgl_painter.h"
 #include "engine/engine.h"
 
@@ -87,12 +88,12 @@ int main() {
   check.engine->step();
   std::string error;
   check.painter = app::WebGlPainter::open(
-      {"#game", "/assets", "assets", "assets/Fonts"},
-      [](const std::string& line) { check.logged.push_back(line); }, error);
+      {"#game", "/assets", "assets"}, [](const std::string& line) { check.logged.push_back(line); }, error);
   if (!check.painter) {
     EM_ASM({ Module.painted({error : UTF8ToString($0)}); }, error.c_str());
     return 0;
   }
+  check.painter->setFonts(app::labelFontsFor(check.engine->assets(), "en"));
   check.painter->preload(*check.engine);
   emscripten_set_main_loop(tick, 0, false);
   return 0;
