@@ -14,6 +14,8 @@ void talisman_paint_output_size(int32_t* size);
 // (20 bytes each: x, y, rgba, u, v) and INDICES, clipped to X, Y, W, H (y down).
 void talisman_paint_frame(const void* vertices, int vertexCount, const uint32_t* indices, int indexCount,
                           const int32_t* runs, int runCount, int x, int y, int w, int h);
+// 1 once after the context was lost and is back: every texture made before is gone.
+int talisman_paint_take_reset();
 // Frees texture NUMBER.
 void talisman_paint_release(int number);
 

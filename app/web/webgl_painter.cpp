@@ -33,6 +33,11 @@ void WebGlPainter::preload(engine::Engine& engine) {
 }
 
 bool WebGlPainter::draw(engine::Engine& engine) {
+  if (talisman_paint_take_reset()) {
+    sprites_.clear();
+    texts_.clear();
+    scene_.redrawNext();
+  }
   int32_t size[2] = {};
   talisman_paint_output_size(size);
   return scene_.draw(engine, size[0], size[1]);

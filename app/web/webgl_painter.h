@@ -54,11 +54,12 @@ class WebGlPainter {
   // Starts decoding every picture the next frame of ENGINE shows.
   void preload(engine::Engine& engine);
   // Draws ENGINE's frame at the canvas's drawing-buffer size (fitting the camera to it); false when
-  // nothing was drawn: the frame is the one shown already, or something it needs is not ready.
+  // nothing was drawn: the frame is the one shown already, or something it needs is not ready. After
+  // the browser took the context away and gave it back, the textures are made again.
   bool draw(engine::Engine& engine);
   // True when the last draw() left its frame out for a picture or the font still loading.
   bool waiting() const { return scene_.waiting(); }
-  // Makes the next draw() draw even an unchanged frame (after the context was lost and restored).
+  // Makes the next draw() draw even an unchanged frame.
   void redrawNext() { scene_.redrawNext(); }
 
   const PictureTextures& sprites() const { return sprites_; }

@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
     sizeUniform: null,
     textures: [null],  // by number; 0 is none
     freeNumbers: [],
+    lost: false,   // the context is gone for now
+    reset: false,  // it came back since the program last asked
     white: 0,
     assetDir: '',
     assetUrl: '',
@@ -44,6 +46,42 @@ mergeInto(LibraryManager.library, {
       'in vec4 vColor; in vec2 vUv;\n' +
       'out vec4 outColor;\n' +
       'void main() { outColor = texture(picture, vUv) * vColor; }\n',
+
+    // Makes the program, the buffers, the blending and the white texture on GL; false on failure.
+    setUp: function (gl) {
+      var P = TalismanPaint;
+      var program = gl.createProgram();
+      gl.attachShader(program, P.compile(gl, gl.VERTEX_SHADER, P.vertexShader));
+      gl.attachShader(program, P.compile(gl, gl.FRAGMENT_SHADER, P.fragmentShader));
+      gl.bindAttribLocation(program, 0, 'position');
+      gl.bindAttribLocation(program, 1, 'color');
+      gl.bindAttribLocation(program, 2, 'uv');
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return false;
+      P.program = program;
+      P.sizeUniform = gl.getUniformLocation(program, 'size');
+      gl.useProgram(program);
+      gl.uniform1i(gl.getUniformLocation(program, 'picture'), 0);
+      P.vertexBuffer = gl.createBuffer();
+      P.indexBuffer = gl.createBuffer();
+      var vao = gl.createVertexArray();
+      gl.bindVertexArray(vao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, P.vertexBuffer);
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, P.indexBuffer);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
+      gl.enableVertexAttribArray(1);
+      gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, 20, 8);
+      gl.enableVertexAttribArray(2);
+      gl.vertexAttribPointer(2, 2, gl.FLOAT, false, 20, 12);
+      // The desktop's blending: colour by source alpha, alpha added over.
+      gl.enable(gl.BLEND);
+      gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.disable(gl.DEPTH_TEST);
+      gl.disable(gl.CULL_FACE);
+      P.white = P.addTexture(1, 1, new Uint8Array([255, 255, 255, 255]));
+      return true;
+    },
 
     // Makes a texture of RGBA pixels, not premultiplied, smoothed when scaled as on the desktop.
     addTexture: function (width, height, pixels) {
@@ -178,37 +216,29 @@ mergeInto(LibraryManager.library, {
     P.pictures = new Map();
     P.assetDir = UTF8ToString(assetDir).replace(/\/+$/, '');
     P.assetUrl = UTF8ToString(assetUrl).replace(/\/+$/, '');
-    var program = gl.createProgram();
-    gl.attachShader(program, P.compile(gl, gl.VERTEX_SHADER, P.vertexShader));
-    gl.attachShader(program, P.compile(gl, gl.FRAGMENT_SHADER, P.fragmentShader));
-    gl.bindAttribLocation(program, 0, 'position');
-    gl.bindAttribLocation(program, 1, 'color');
-    gl.bindAttribLocation(program, 2, 'uv');
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return 0;
-    P.program = program;
-    P.sizeUniform = gl.getUniformLocation(program, 'size');
-    gl.useProgram(program);
-    gl.uniform1i(gl.getUniformLocation(program, 'picture'), 0);
-    P.vertexBuffer = gl.createBuffer();
-    P.indexBuffer = gl.createBuffer();
-    var vao = gl.createVertexArray();
-    gl.bindVertexArray(vao);
-    gl.bindBuffer(gl.ARRAY_BUFFER, P.vertexBuffer);
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, P.indexBuffer);
-    gl.enableVertexAttribArray(0);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
-    gl.enableVertexAttribArray(1);
-    gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, 20, 8);
-    gl.enableVertexAttribArray(2);
-    gl.vertexAttribPointer(2, 2, gl.FLOAT, false, 20, 12);
-    // The desktop's blending: colour by source alpha, alpha added over.
-    gl.enable(gl.BLEND);
-    gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
-    gl.disable(gl.DEPTH_TEST);
-    gl.disable(gl.CULL_FACE);
-    P.white = P.addTexture(1, 1, new Uint8Array([255, 255, 255, 255]));
-
+    try {
+      if (!P.setUp(gl)) return 0;
+    } catch (e) {
+      console.error('talisman: ' + ((e && e.message) || e));
+      return 0;
+    }
+    // A phone may take the context away (another app needs the GPU): every texture goes with it. Once
+    // it is back, the program and the white texture are made again and the C++ side is told to drop
+    // its textures (talisman_paint_take_reset); the old numbers stay dead, so none is taken for a new one.
+    canvas.addEventListener('webglcontextlost', function (event) {
+      event.preventDefault();
+      P.lost = true;
+    });
+    canvas.addEventListener('webglcontextrestored', function () {
+      for (var i = 0; i < P.textures.length; ++i) P.textures[i] = null;
+      P.freeNumbers = [];
+      P.lost = false;
+      try {
+        P.reset = P.setUp(gl);
+      } catch (e) {
+        console.error('talisman: ' + ((e && e.message) || e));
+      }
+    });
     return 1;
   },
 
@@ -224,7 +254,7 @@ mergeInto(LibraryManager.library, {
   talisman_paint_frame__deps: ['$TalismanPaint'],
   talisman_paint_frame: function (vertices, vertexCount, indices, indexCount, runs, runCount, x, y, w, h) {
     var P = TalismanPaint, gl = P.gl;
-    if (!gl) return;
+    if (!gl || P.lost) return;
     var width = P.canvas.width, height = P.canvas.height;
     gl.viewport(0, 0, width, height);
     gl.disable(gl.SCISSOR_TEST);
@@ -246,6 +276,13 @@ mergeInto(LibraryManager.library, {
       gl.bindTexture(gl.TEXTURE_2D, texture);
       gl.drawElements(gl.TRIANGLES, HEAP32[run + 2], gl.UNSIGNED_INT, HEAP32[run + 1] * 4);
     }
+  },
+
+  talisman_paint_take_reset__deps: ['$TalismanPaint'],
+  talisman_paint_take_reset: function () {
+    var reset = TalismanPaint.reset;
+    TalismanPaint.reset = false;
+    return reset ? 1 : 0;
   },
 
   talisman_paint_release__deps: ['$TalismanPaint'],

@@ -5,6 +5,8 @@
 //   game LANG [SCRIPT]  the game's in LANG after the title, as `talisman --pref OPON=1 --lang LANG
 //                       --frames 1` shows it, or after the play script SCRIPT (under /checks), as
 //                       `talisman --pref OPON=1 --lang LANG --script SCRIPT` does
+// After the first frame it draws on and reads the frame back again once the page has taken the
+// context away and given it back.
 #include <emscripten.h>
 
 #include <memory>
@@ -30,6 +32,7 @@ struct Check {
   std::unique_ptr<app::WebGlPainter> painter;
   std::vector<std::string> logged;
   int waited = 0;  // animation frames the first frame waited for its pictures and fonts
+  bool reported = false;
 };
 
 Check check;
@@ -78,8 +81,18 @@ void report(bool drawn, bool stillSkipped) {
       logged.c_str(), shown.c_str());
 }
 
+// Draws until the first frame is drawn and reports it; then goes on drawing the same scene, which
+// draws nothing until the page takes the context away and gives it back: that frame is read back too.
 void tick() {
-  if (!check.painter->draw(*check.engine)) {
+  bool drawn = check.painter->draw(*check.engine);
+  if (check.reported) {
+    if (!drawn) return;
+    EM_ASM({ Module.readBack(); });
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.redrawn(); });
+    return;
+  }
+  if (!drawn) {
     if (++check.waited < 600) return;
     emscripten_cancel_main_loop();
     report(false, false);
@@ -87,8 +100,8 @@ void tick() {
   }
   // The page reads the frame back in this task, before the browser presents it.
   EM_ASM({ Module.readBack(); });
-  emscripten_cancel_main_loop();
   bool stillSkipped = !check.painter->draw(*check.engine);
+  check.reported = true;
   report(true, stillSkipped);
 }
 

@@ -123,6 +123,24 @@ async function main() {
   return problems.length ? 1 : 0;
 }
 
+// Checks the comparison C of FRAME (WHEN: which drawing of it) with the desktop's, adding to PROBLEMS.
+function compare(c, frame, out, when, problems) {
+  const stem = frame.replace(/[^A-Za-z0-9]+/g, '-').replace(/^-|-$/g, '') + (when ? '-again' : '');
+  for (const [name, data] of [[`${stem}-web.png`, c.webPng], [`${stem}-difference.png`, c.diffPng]])
+    fs.writeFileSync(path.join(out, name), Buffer.from(data.split(',')[1], 'base64'));
+  console.log(`${frame}${when}: ${(c.differing * 100).toFixed(2)}% of the pixels differ, by ` +
+              `${c.meanDifference.toFixed(2)} on average (pictures in ${out})`);
+  const say = (p) => problems.push(when ? `${p}${when}` : p);
+  if (c.referenceSize[0] !== 720 || c.referenceSize[1] !== 1280) say(`the desktop picture is ${c.referenceSize}`);
+  if (c.differing > kMostDiffering) say(`more than ${kMostDiffering * 100}% of the pixels differ`);
+  if (c.meanDifference > kMostMeanDifference) say(`the mean difference is over ${kMostMeanDifference}`);
+  if (c.regions.length < 5) say(`only ${c.regions.length} objects compared`);
+  for (const r of c.regions) {
+    if (!when) console.log(`  ${r.name}: mean colour off by ${r.meanDifference.toFixed(2)}`);
+    if (r.meanDifference > kMostRegionDifference) say(`${r.name} does not look as on the desktop`);
+  }
+}
+
 // Draws FRAME in a new page and compares it with the desktop's REFERENCE; returns the problems.
 async function checkFrame(browser, base, frame, reference, out) {
   const problems = [];
@@ -144,19 +162,15 @@ async function checkFrame(browser, base, frame, reference, out) {
   if (!result.drawn) return problems;
   if (!result.stillSkipped) problems.push('the same frame again was drawn again');
   if (result.loads < 3) problems.push(`only ${result.loads} pictures made`);
-  const c = await page.evaluate((t) => window.compareWith(t[0], t[1], t[2]), [reference, kChannelTolerance, result.regions]);
-  const stem = frame.replace(/[^A-Za-z0-9]+/g, '-').replace(/^-|-$/g, '');
-  for (const [name, data] of [[`${stem}-web.png`, c.webPng], [`${stem}-difference.png`, c.diffPng]])
-    fs.writeFileSync(path.join(out, name), Buffer.from(data.split(',')[1], 'base64'));
-  console.log(`${frame}: ${(c.differing * 100).toFixed(2)}% of the pixels differ, by ${c.meanDifference.toFixed(2)} on ` +
-              `average (pictures in ${out})`);
-  if (c.referenceSize[0] !== 720 || c.referenceSize[1] !== 1280) problems.push(`the desktop picture is ${c.referenceSize}`);
-  if (c.differing > kMostDiffering) problems.push(`more than ${kMostDiffering * 100}% of the pixels differ`);
-  if (c.meanDifference > kMostMeanDifference) problems.push(`the mean difference is over ${kMostMeanDifference}`);
-  if (c.regions.length < 5) problems.push(`only ${c.regions.length} objects compared`);
-  for (const r of c.regions) {
-    console.log(`  ${r.name}: mean colour off by ${r.meanDifference.toFixed(2)}`);
-    if (r.meanDifference > kMostRegionDifference) problems.push(`${r.name} does not look as on the desktop`);
+  compare(await page.evaluate((t) => window.compareWith(t[0], t[1], t[2]), [reference, kChannelTolerance, result.regions]),
+          frame, out, '', problems);
+  if (!(await page.evaluate(() => window.loseContext()))) {
+    problems.push('the context cannot be taken away');
+  } else {
+    const redrawn = await page.waitForFunction(() => window.redrawn, {timeout: 30000}).then(() => true, () => false);
+    if (!redrawn) problems.push('nothing drawn after the context came back');
+    else compare(await page.evaluate((t) => window.compareWith(t[0], t[1], t[2]), [reference, kChannelTolerance, result.regions]),
+                 frame, out, ' after the context came back', problems);
   }
   await page.close();
   return problems;
