@@ -8,6 +8,8 @@ extern "C" {
 // Opens a WebGL2 context on the canvas matched by SELECTOR; pictures and fonts under ASSET_DIR are
 // fetched from ASSET_URL (empty: read from the program's files). 0 on failure.
 int talisman_paint_open(const char* selector, const char* assetDir, const char* assetUrl);
+// Returns the largest texture side the context takes.
+int talisman_paint_max_texture_size();
 // Writes the canvas's drawing-buffer width and height to SIZE.
 void talisman_paint_output_size(int32_t* size);
 // Clears to black and draws RUNS (texture, first index, index count) of triangles over VERTICES

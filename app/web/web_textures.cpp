@@ -10,6 +10,8 @@
 
 namespace app {
 
+int WebPictureMaker::maxTextureSize() const { return talisman_paint_max_texture_size(); }
+
 PictureMaker::Made WebPictureMaker::make(const std::string& file, int width, int height) {
   int32_t out[4] = {};
   char error[256] = {};

@@ -15,7 +15,7 @@ namespace app {
 
 class WebPictureMaker : public PictureMaker {
  public:
-  int maxTextureSize() const override { return 4096; }
+  int maxTextureSize() const override;
   Made make(const std::string& file, int width, int height) override;
   void release(TextureHandle texture) override;
   // Starts decoding FILE, so that it is ready by the time a frame asks for it.

@@ -101,7 +101,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // A 2D canvas of at least WIDTH x HEIGHT, cleared, for drawing a picture or a label before upload.
+    // It keeps its size for the next picture, unless it grew past what is worth keeping.
     rasterCanvas: function (width, height) {
+      var keep = 2048 * 2048;
+      if (TalismanPaint.raster && TalismanPaint.raster.canvas.width * TalismanPaint.raster.canvas.height > keep &&
+          width * height <= keep) {
+        TalismanPaint.raster = null;
+      }
       if (!TalismanPaint.raster) {
         var canvas = document.createElement('canvas');
         TalismanPaint.raster = canvas.getContext('2d', {willReadFrequently: true});
@@ -240,6 +246,12 @@ mergeInto(LibraryManager.library, {
       }
     });
     return 1;
+  },
+
+  talisman_paint_max_texture_size__deps: ['$TalismanPaint'],
+  talisman_paint_max_texture_size: function () {
+    var gl = TalismanPaint.gl;
+    return gl ? gl.getParameter(gl.MAX_TEXTURE_SIZE) || 0 : 0;
   },
 
   talisman_paint_output_size__deps: ['$TalismanPaint'],
