@@ -5,6 +5,8 @@
 #include "app/paint/frame_pictures.h"
 #include "app/web/web_paint_calls.h"
 #include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/error.h"
 
 namespace app {
 
@@ -25,14 +27,27 @@ std::unique_ptr<WebGlPainter> WebGlPainter::open(const Places& places, Log log, 
 void WebGlPainter::setFonts(const LabelFonts& fonts) {
   texts_.clear();
   WebLabelMaker::useFonts(fonts);
+  fontsSet_ = true;
+}
+
+void WebGlPainter::useFontsOf(engine::Engine& engine) {
+  if (fontsSet_) return;
+  try {
+    setFonts(labelFontsFor(engine.assets(), engine.strings().language()));
+  } catch (const engine::EngineError& e) {
+    if (log_) log_(std::string(e.what()) + "; the labels use the browser's font");
+    fontsSet_ = true;
+  }
 }
 
 void WebGlPainter::preload(engine::Engine& engine) {
+  useFontsOf(engine);
   forEachPictureOfNextFrame(
       engine, [](const engine::Sprite& sprite, float, float) { WebPictureMaker::preload(sprite.file); });
 }
 
 bool WebGlPainter::draw(engine::Engine& engine) {
+  useFontsOf(engine);
   if (talisman_paint_take_reset()) {
     sprites_.clear();
     texts_.clear();

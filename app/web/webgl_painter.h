@@ -13,7 +13,6 @@
 //
 //   std::string error;
 //   auto painter = app::WebGlPainter::open({"#game", "/assets", "assets"}, log, error);
-//   painter->setFonts(app::labelFontsFor(engine.assets(), engine.strings().language()));
 //   painter->preload(engine);                     // once the first frame's scene is set up
 //   // each animation frame:
 //   if (!painter->waiting()) engine.step();
@@ -48,10 +47,11 @@ class WebGlPainter {
   // receives each problem once (a picture that cannot be read).
   static std::unique_ptr<WebGlPainter> open(const Places& places, Log log, std::string& error);
 
-  // Sets the labels from now on in FONTS (labelFontsFor()); the labels made so far are dropped. Until
-  // it is called, labels are set in the browser's sans-serif.
+  // Sets the labels from now on in FONTS (labelFontsFor()); the labels made so far are dropped. Unless
+  // it was called before, the first preload() or draw() sets the fonts of ENGINE's language, as the
+  // window does when it opens.
   void setFonts(const LabelFonts& fonts);
-  // Starts decoding every picture the next frame of ENGINE shows.
+  // Starts decoding every picture the next frame of ENGINE shows (and its language's fonts).
   void preload(engine::Engine& engine);
   // Draws ENGINE's frame at the canvas's drawing-buffer size (fitting the camera to it); false when
   // nothing was drawn: the frame is the one shown already, or something it needs is not ready. After
@@ -67,6 +67,8 @@ class WebGlPainter {
 
  private:
   explicit WebGlPainter(Log log);
+  // Sets the fonts of ENGINE's language unless fonts were set.
+  void useFontsOf(engine::Engine& engine);
 
   WebGlQuadBackend backend_;
   WebPictureMaker pictureMaker_;
@@ -74,6 +76,8 @@ class WebGlPainter {
   PictureTextures sprites_;
   LabelTextures texts_;
   ScenePainter scene_;
+  Log log_;
+  bool fontsSet_ = false;
 };
 
 }  // namespace app

@@ -155,9 +155,8 @@ int main(int argc, char** argv) {
     fail(error);
     return 0;
   }
-  // The demo's labels are in English, its engine has no string table.
-  std::string language = check.game ? check.engine->strings().language() : "en";
-  check.painter->setFonts(app::labelFontsFor(check.engine->assets(), language));
+  // The demo's labels are in English, its engine has no string table; the game's are in its language.
+  if (!check.game) check.painter->setFonts(app::labelFontsFor(check.engine->assets(), "en"));
   check.painter->preload(*check.engine);
   emscripten_set_main_loop(tick, 0, false);
   return 0;
