@@ -30,13 +30,27 @@ FittedText layoutAt(TTF_Font* font, const std::string& text, int pixelSize, int 
   return out;
 }
 
+bool fitsIn(const FittedText& layout, int boxW, int boxH) {
+  return (boxW <= 0 || layout.width <= boxW) && (boxH <= 0 || layout.height <= boxH);
+}
+
 }  // namespace
 
 FittedText fitText(TTF_Font* font, const std::string& text, int pixelSize, int boxW, int boxH) {
+  if (boxW > 0) {
+    FittedText unbroken = layoutAt(font, text, pixelSize, 0);
+    // Width grows with the size about in proportion: start at the size that should just fit.
+    int size = unbroken.width > boxW ? static_cast<int>(pixelSize * static_cast<float>(boxW) / unbroken.width)
+                                     : pixelSize;
+    for (int tries = 0; tries < 3 && size >= pixelSize * kUnbrokenTextScale; ++tries, --size) {
+      if (size != unbroken.pixelSize) unbroken = layoutAt(font, text, size, 0);
+      if (fitsIn(unbroken, boxW, boxH)) return unbroken;
+    }
+  }
   int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestTextScale)));
   for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(size * 0.92f))) {
     FittedText layout = layoutAt(font, text, size, boxW);
-    layout.fits = (boxW <= 0 || layout.width <= boxW) && (boxH <= 0 || layout.height <= boxH);
+    layout.fits = fitsIn(layout, boxW, boxH);
     if (layout.fits || size <= smallest) return layout;
   }
 }

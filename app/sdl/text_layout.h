@@ -14,6 +14,9 @@ enum class TextAlign { Left, Center, Right };
 
 // Text is set no smaller than this share of its asked-for size.
 inline constexpr float kSmallestTextScale = 0.5f;
+// Text that fits on its own lines when set no smaller than this share is not broken further: a short
+// title broken in two (CJK breaks between any characters) reads worse than a slightly smaller one.
+inline constexpr float kUnbrokenTextScale = 0.8f;
 // Lines are at most this many times the text size apart (a CJK face's own line gap is wide).
 inline constexpr float kMaxLinePitch = 1.3f;
 
