@@ -48,7 +48,7 @@ FittedText fitText(TTF_Font* font, const std::string& text, int pixelSize, int b
     }
   }
   int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestTextScale)));
-  for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(size * 0.92f))) {
+  for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(size * kTextShrinkStep))) {
     FittedText layout = layoutAt(font, text, size, boxW);
     layout.fits = fitsIn(layout, boxW, boxH);
     if (layout.fits || size <= smallest) return layout;
