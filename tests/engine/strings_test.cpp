@@ -97,6 +97,12 @@ TEST(Strings, ALabelShowsItsStringOnceItsObjectIsActiveAndWhenToldAnother) {
   text.show("common.close");
   EXPECT_EQ(text.text, "とじる");
   EXPECT_TRUE(text.args.empty());
+  std::vector<std::string> logged;
+  engine.device().setLogToStderr(false);
+  engine.device().setTraceSink([&](const std::string& line) { logged.push_back(line); });
+  text.show("common.gone");
+  EXPECT_EQ(text.text, "common.gone");
+  EXPECT_EQ(logged, std::vector<std::string>{"log panel/title: no string 'common.gone'"});
 }
 
 TEST(StringCheck, ATableIsComparedWithTheOneItIsWrittenFrom) {
