@@ -147,13 +147,14 @@ mergeInto(LibraryManager.library, {
       if (known) return known;
       var entry = {state: 'loading', image: null, error: ''};
       TalismanPaint.pictures.set(file, entry);
-      TalismanPaint.bytesOf(file).then(function (data) {
+      TalismanPaint.withinWait(TalismanPaint.bytesOf(file).then(function (data) {
         var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
         var image = new Image();
         var objectUrl = URL.createObjectURL(blob);
         image.src = objectUrl;
         return image.decode().then(function () {
           URL.revokeObjectURL(objectUrl);
+          if (entry.state != 'loading') return;  // given up on already
           if (!(image.naturalWidth > 0 && image.naturalHeight > 0)) throw new Error('the picture has no size');
           entry.image = image;
           entry.state = 'ready';
@@ -161,7 +162,7 @@ mergeInto(LibraryManager.library, {
           URL.revokeObjectURL(objectUrl);
           throw new Error('the browser cannot decode it');
         });
-      }).catch(function (e) {
+      }), 'decoding it').catch(function (e) {
         entry.state = 'failed';
         entry.error = (e && e.message) || String(e);
       });
@@ -185,6 +186,26 @@ mergeInto(LibraryManager.library, {
     fontFamily: 'sans-serif',  // the labels' family once its faces are in
     fontsLoaded: 0,            // families made so far: each setting of the fonts is a new one
     fontError: '',             // why a font could not be had, until the program asks
+
+    // A frame waits for what it needs, and the game waits for the frame: something that does not come
+    // within this long is taken as missing, so that the game goes on without it.
+    kMostWaitMs: 15000,
+
+    // Returns PROMISE, or a rejection naming WHAT once it has taken kMostWaitMs.
+    withinWait: function (promise, what) {
+      return new Promise(function (resolve, reject) {
+        var timer = setTimeout(function () {
+          reject(new Error(what + ' took over ' + TalismanPaint.kMostWaitMs / 1000 + ' s'));
+        }, TalismanPaint.kMostWaitMs);
+        promise.then(function (value) {
+          clearTimeout(timer);
+          resolve(value);
+        }, function (error) {
+          clearTimeout(timer);
+          reject(error);
+        });
+      });
+    },
 
     // Reads FILE's bytes: from the served asset folder when it is in it, else from the program's files.
     bytesOf: function (file) {
@@ -344,10 +365,10 @@ mergeInto(LibraryManager.library, {
     var quoted = '"' + family + '", sans-serif';
     [[UTF8ToString(regular), 'normal'], [UTF8ToString(bold), 'bold']].forEach(function (font) {
       ++P.fontsPending;
-      P.bytesOf(font[0]).then(function (data) {
+      P.withinWait(P.bytesOf(font[0]).then(function (data) {
         var face = new FontFace(family, data, {weight: font[1]});
         return face.load().then(function () { document.fonts.add(face); });
-      }).catch(function (e) {
+      }), 'loading it').catch(function (e) {
         P.fontError = P.fontError || ('cannot load the font ' + font[0] + ': ' + ((e && e.message) || e));
       }).finally(function () {
         if (--P.fontsPending == 0) P.fontFamily = quoted;
