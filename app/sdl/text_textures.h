@@ -1,73 +1,61 @@
-// Text labels rendered with SDL2_ttf into white textures (tinted when drawn), cached per string,
-// size, wrap width, alignment and weight.
+// Text labels on an SDL renderer: the shared label cache over textures set with SDL2_ttf, each label
+// laid out in its box (app/paint/text_layout.h) in the fonts of the language in use.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
-#include <utility>
 
-#include "app/sdl/sprite_textures.h"
+#include "app/paint/label_fonts.h"
+#include "app/paint/label_textures.h"
+#include "app/paint/text_style.h"
 
+struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
 
 namespace app {
 
-enum class TextAlign { Left, Center, Right };
-
-// Reads a Text component's "left" / "center" / "right" (anything else is centred).
-TextAlign textAlignFrom(const std::string& align);
-
-struct TextStyle {
-  int pixelSize = 30;
-  int wrapWidth = 0;  // pixels; 0 wraps at line breaks only
-  TextAlign align = TextAlign::Center;
-  bool bold = true;
-  auto key() const { return std::tuple(pixelSize, wrapWidth, align, bold); }
-};
-
-class TextTextures {
+// Sets labels with SDL2_ttf, in the system's DejaVu Sans until setFonts() names others.
+class SdlLabelMaker : public LabelMaker {
  public:
   using Log = std::function<void(const std::string&)>;
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr long kKeepFrames = 600;
 
-  TextTextures(SDL_Renderer* renderer, Log log);
-  ~TextTextures();
-  TextTextures(const TextTextures&) = delete;
-  TextTextures& operator=(const TextTextures&) = delete;
+  // Makes textures for RENDERER; LOG hears once that a font cannot be opened.
+  SdlLabelMaker(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {}
+  ~SdlLabelMaker() override;
+  SdlLabelMaker(const SdlLabelMaker&) = delete;
+  SdlLabelMaker& operator=(const SdlLabelMaker&) = delete;
 
-  // Returns the white texture of TEXT in STYLE; empty for empty text or when no font can be opened
-  // (logged once).
-  TextureView get(const std::string& text, const TextStyle& style);
-  // Ends a frame: frees the labels that were not drawn during the last kKeepFrames frames.
-  void endFrame();
-  size_t cachedTextures() const { return labels_.size(); }
-  // Returns how many labels were rendered so far.
-  int renders() const { return renders_; }
+  Made make(const std::string& text, const TextStyle& style) override;
+  void release(TextureHandle texture) override;
+  // Sets the labels from now on in FONTS (a file that cannot be opened falls back to the system's
+  // DejaVu Sans, logged once).
+  void setFontFiles(LabelFonts fonts);
 
  private:
-  // Returns the font of that weight set to PIXEL_SIZE (one open font per weight, resized as needed).
+  // Returns the font of that weight (one open font per weight, resized as labels need), or null.
   TTF_Font* font(bool bold, int pixelSize);
-  struct Label {
-    TextureView view;
-    long lastUsed = 0;
-  };
-  using Key = std::pair<std::string, std::tuple<int, int, TextAlign, bool>>;
+  void closeFonts();
 
   SDL_Renderer* renderer_;
   Log log_;
-  long frame_ = 0;
-  struct OpenFont {
-    TTF_Font* font = nullptr;
-    int size = 0;
-  };
-  std::map<bool, OpenFont> fonts_;  // by weight (bold)
+  LabelFonts files_{kSystemRegularFont, kSystemBoldFont};
+  std::map<bool, TTF_Font*> fonts_;  // by weight (bold)
   bool fontMissingLogged_ = false;
-  int renders_ = 0;
-  std::map<Key, Label> labels_;
+};
+
+// The maker comes first among the bases, so that it is made before the cache and outlives it.
+class TextTextures : private SdlLabelMaker, public LabelTextures {
+ public:
+  TextTextures(SDL_Renderer* renderer, Log log)
+      : SdlLabelMaker(renderer, std::move(log)), LabelTextures(static_cast<SdlLabelMaker&>(*this)) {}
+
+  // Sets the labels from now on in FONTS (see SdlLabelMaker::setFontFiles); the labels made so far are
+  // dropped.
+  void setFonts(LabelFonts fonts) {
+    clear();
+    setFontFiles(std::move(fonts));
+  }
 };
 
 }  // namespace app
