@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Lays out the browser page around a built game and reports its download size.
+
+  web_page.py assets --from ASSETS --to DIR
+      Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
+      templates, scenes, texts, config, pictures and sounds; a sound kept as Ogg leaves its WAV out.
+  web_page.py page --out DIR [--max-gzip BYTES]
+      Puts the page files (web/), the icons and the pictures the browser decodes beside the built
+      talisman.js/.wasm/.data in DIR, writes the service worker with every file of the page and a
+      version from their contents, and writes sizes.txt (each file raw and gzipped, and the total).
+      With --max-gzip, fails when the gzipped total is larger.
+"""
+import argparse
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WEB = os.path.join(ROOT, 'web')
+# Page files copied as they are; the service worker is written from its template.
+PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
+# What the built game consists of (made by the emscripten link).
+GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
+# Asset folders the browser itself reads (pictures it decodes, fonts it draws with) are also served
+# as files next to the page.
+SERVED_ASSET_DIRS = ['Sprites', 'Icon', 'Fonts']
+# Never packaged: notes for people, and fonts (the browser draws text with web fonts).
+SKIPPED = {'README.md'}
+SKIPPED_DIRS = {'Fonts'}
+
+
+def copy_assets(src, dst):
+    if os.path.isdir(dst):
+        shutil.rmtree(dst)
+    for folder, dirs, files in os.walk(src):
+        rel = os.path.relpath(folder, src)
+        if rel.split(os.sep)[0] in SKIPPED_DIRS:
+            dirs[:] = []
+            continue
+        dirs.sort()
+        for name in sorted(files):
+            if name in SKIPPED:
+                continue
+            stem, ext = os.path.splitext(name)
+            if ext == '.wav' and stem + '.ogg' in files:
+                continue
+            out = os.path.join(dst, rel, name)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            shutil.copyfile(os.path.join(folder, name), out)
+
+
+def page_files(out):
+    """Every file the page needs, relative to OUT, sorted."""
+    found = []
+    for folder, dirs, files in os.walk(out):
+        dirs.sort()
+        for name in files:
+            rel = os.path.relpath(os.path.join(folder, name), out).replace(os.sep, '/')
+            if rel in ('service_worker.js', 'sizes.txt'):
+                continue
+            found.append(rel)
+    return sorted(found)
+
+
+def gzipped_size(path):
+    with open(path, 'rb') as f:
+        return len(gzip.compress(f.read(), compresslevel=9, mtime=0))
+
+
+def copy_icons(out):
+    # The PNG icons are rendered from the SVG by the native build's render_icon and kept in web/icons
+    # (the web_icons_match_svg test says when they are out of date).
+    icons = os.path.join(out, 'icons')
+    if os.path.isdir(icons):
+        shutil.rmtree(icons)
+    shutil.copytree(os.path.join(WEB, 'icons'), icons)
+    shutil.copyfile(os.path.join(ROOT, 'assets', 'Icon', 'talisman.svg'), os.path.join(icons, 'talisman.svg'))
+
+
+def lay_out_page(args):
+    out = args.out
+    missing = [f for f in GAME_FILES if not os.path.isfile(os.path.join(out, f))]
+    if missing:
+        sys.exit('web_page: %s: the built game is missing %s' % (out, ', '.join(missing)))
+    for name in PAGE_FILES:
+        shutil.copyfile(os.path.join(WEB, name), os.path.join(out, name))
+    copy_icons(out)
+    served = os.path.join(out, 'assets')
+    if os.path.isdir(served):
+        shutil.rmtree(served)
+    for folder in SERVED_ASSET_DIRS:
+        src = os.path.join(ROOT, 'assets', folder)
+        if os.path.isdir(src):
+            shutil.copytree(src, os.path.join(served, folder), ignore=shutil.ignore_patterns('README.md'))
+
+    files = page_files(out)
+    digest = hashlib.sha256()
+    for rel in files:
+        digest.update(rel.encode() + b'\0')
+        with open(os.path.join(out, rel), 'rb') as f:
+            digest.update(f.read())
+    with open(os.path.join(WEB, 'service_worker.js')) as f:
+        worker = f.read()
+    worker = worker.replace('@VERSION@', digest.hexdigest()[:16])
+    worker = worker.replace('@FILES@', json.dumps(['./'] + files, indent=0))
+    with open(os.path.join(out, 'service_worker.js'), 'w') as f:
+        f.write(worker)
+
+    rows, raw_total, gz_total = [], 0, 0
+    groups = {}
+    for rel in files + ['service_worker.js']:
+        path = os.path.join(out, rel)
+        raw, gz = os.path.getsize(path), gzipped_size(path)
+        raw_total += raw
+        gz_total += gz
+        group = rel.split('/')[0] if '/' in rel else rel
+        g = groups.setdefault(group, [0, 0])
+        g[0] += raw
+        g[1] += gz
+    for group in sorted(groups):
+        rows.append('%-24s %10d %10d' % (group, groups[group][0], groups[group][1]))
+    report = '%-24s %10s %10s\n' % ('file', 'bytes', 'gzipped') + '\n'.join(rows)
+    report += '\n%-24s %10d %10d\n' % ('total', raw_total, gz_total)
+    with open(os.path.join(out, 'sizes.txt'), 'w') as f:
+        f.write(report)
+    print(report, end='')
+    if args.max_gzip and gz_total > args.max_gzip:
+        sys.exit('web_page: the page is %d bytes gzipped, more than %d' % (gz_total, args.max_gzip))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest='command', required=True)
+    a = sub.add_parser('assets')
+    a.add_argument('--from', dest='src', required=True)
+    a.add_argument('--to', dest='dst', required=True)
+    p = sub.add_parser('page')
+    p.add_argument('--out', required=True)
+    p.add_argument('--max-gzip', type=int, default=0)
+    args = parser.parse_args()
+    if args.command == 'assets':
+        copy_assets(args.src, args.dst)
+    else:
+        lay_out_page(args)
+
+
+if __name__ == '__main__':
+    main()
