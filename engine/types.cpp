@@ -1,7 +1,9 @@
 #include "engine/types.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -33,17 +35,70 @@ bool parseColor(const std::string& text, Color& out) {
   return true;
 }
 
+static bool readsBack(const std::string& text, double value, bool asFloat) {
+  return asFloat ? std::strtof(text.c_str(), nullptr) == static_cast<float>(value)
+                 : std::strtod(text.c_str(), nullptr) == value;
+}
+
+// The shortest decimal digits of VALUE (positive) that read back as the same float (or double), and
+// the exponent of the first one. printf rounds to the nearest; at a power of two the gap below the
+// value is half the gap above, so when the nearest does not read back, the one above may.
+static void shortestDigits(double value, bool asFloat, std::string& digits, int& exponent) {
+  char buf[40];
+  for (int precision = 0;; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*e", precision, value);
+    const char* e = std::strchr(buf, 'e');
+    digits.clear();
+    for (const char* c = buf; c < e; ++c)
+      if (*c != '.') digits += *c;
+    exponent = std::atoi(e + 1);
+    auto text = [&] { return digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent); };
+    if (readsBack(text(), value, asFloat) || precision >= 16) return;
+    if (std::strtod(buf, nullptr) > value) continue;
+    std::string nearest = digits;
+    int nearestExponent = exponent;
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      digits = "1" + digits.substr(0, digits.size() - 1);
+      ++exponent;
+    }
+    if (readsBack(text(), value, asFloat)) return;
+    digits = nearest;
+    exponent = nearestExponent;
+  }
+}
+
+// Written as std::to_chars writes the shortest form (the shorter of plain and scientific notation,
+// plain on a tie), by hand because not every standard library on our targets has the floating-point
+// to_chars.
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // also folds -0
   // Prefer the float reading: volumes and times come in as floats, and 0.3f must print as 0.3.
-  float asFloat = static_cast<float>(value);
-  char buf[64];
-  std::to_chars_result r;
-  if (static_cast<double>(asFloat) == value)
-    r = std::to_chars(buf, buf + sizeof buf, asFloat);
-  else
-    r = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, r.ptr);
+  bool asFloat = static_cast<double>(static_cast<float>(value)) == value;
+  std::string sign = value < 0 ? "-" : "";
+  double magnitude = std::fabs(value);
+  std::string digits;
+  int exponent = 0;
+  shortestDigits(magnitude, asFloat, digits, exponent);
+  int count = static_cast<int>(digits.size());
+
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  std::string scientific = digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + buf;
+  std::string plain;
+  if (exponent >= count - 1) {
+    // A whole number: every digit of its exact value, as to_chars writes it.
+    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
+    plain = buf;
+  } else if (exponent >= 0) {
+    plain = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+  } else {
+    plain = "0." + std::string(-exponent - 1, '0') + digits;
+  }
+  return sign + (scientific.size() < plain.size() ? scientific : plain);
 }
 
 }  // namespace engine

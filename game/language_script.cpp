@@ -1,5 +1,6 @@
 #include "game/language_script.h"
 
+#include "engine/assets.h"
 #include "engine/builtin.h"
 #include "engine/device.h"
 #include "engine/object.h"

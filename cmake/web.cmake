@@ -1,0 +1,22 @@
+# The web programs, built by emscripten beside each other in build-web/ (tools/build_web.sh).
+# Every web program links web_program for the flags they share; each adds what its host needs.
+
+add_library(web_program INTERFACE)
+target_link_libraries(web_program INTERFACE runner)
+# Memory grows with the scene; std::async and threads are not used on the web (see the headless main).
+target_link_options(web_program INTERFACE -sALLOW_MEMORY_GROWTH=1)
+
+# --- The headless game under node (build-web/talisman-headless) ------------------------------------
+# The native headless command line, run by node with the real file system (NODERAWFS), so that the
+# play scripts and their traces are the same as the native binary's.
+add_executable(talisman_headless_wasm app/node/main.cpp)
+target_link_libraries(talisman_headless_wasm PRIVATE web_program)
+target_link_options(talisman_headless_wasm PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    --pre-js ${CMAKE_SOURCE_DIR}/app/node/env.js)
+set_target_properties(talisman_headless_wasm PROPERTIES OUTPUT_NAME talisman-headless SUFFIX .js
+                      LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/node/env.js)
+find_program(TALISMAN_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+configure_file(${CMAKE_SOURCE_DIR}/app/node/talisman-headless.in ${CMAKE_BINARY_DIR}/talisman-headless
+               @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+               WORLD_READ WORLD_EXECUTE)
+# --- end of the headless game -------------------------------------------------------------------------
