@@ -23,6 +23,7 @@
     canvas.style.height = cssH + 'px';
     canvas.width = Math.max(1, Math.round(cssW * ratio));
     canvas.height = Math.max(1, Math.round(cssH * ratio));
+    // Before the game runs it reads the canvas's size itself.
     if (Module.calledRun) Module._talisman_resize(canvas.width, canvas.height, canvas.width / cssW);
   }
 
@@ -33,7 +34,8 @@
     if (!Module.calledRun) return;
     if (e.type === 'pointerdown') {
       if (e.pointerType === 'mouse' && e.button !== 0) return;
-      canvas.setPointerCapture(e.pointerId);
+      // Moves and the release keep coming to the canvas when the finger leaves it.
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
       canvas.focus();
     }
     var box = canvas.getBoundingClientRect();
@@ -73,10 +75,10 @@
         removeRunDependency('talisman-saved-data');
       });
     }],
-    onRuntimeInitialized: fit,
     onFirstFrame: function() { say(''); },
     print: function(text) { console.log(text); },
-    printErr: function(text) { console.error(text); },
+    // The game's log goes to standard error; only its errors are errors on the page's console.
+    printErr: function(text) { (/^(error|talisman):/.test(text) ? console.error : console.warn)(text); },
     onAbort: function(what) { say('The game stopped: ' + what); },
     setStatus: function(text) { if (text) say(text); },
   };

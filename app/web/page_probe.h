@@ -15,6 +15,8 @@ namespace app {
 //   "slot ITEM"             the centre of the lowest bar slot holding ITEM
 //   "target TAG"            the centre of the active trigger area tagged TAG
 //   "pref KEY"              {"value": the stored integer}
+//   "frame"                 {"value": the number of frames run}
+//   "errors"                {"value": how many errors the engine reported}
 //   "active NAME"           {"value": 1 when an object NAME is active in the hierarchy, else 0}
 // A position is {"x": X, "y": Y}; a thing on another sheet of the stage answers {"page": ARROW} with the
 // handler of the arrow to press first; a thing not found answers {"missing": WHY}.

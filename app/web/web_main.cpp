@@ -3,6 +3,7 @@
 // pointer, key, size and visibility events here and has the data folder loaded from IndexedDB
 // before main runs.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/runner/game_setup.h"
 #include "app/web/page_probe.h"
@@ -35,6 +40,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 // Where the page mounts the IndexedDB-backed data folder and the preloaded asset package.
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
+constexpr const char* kCanvas = "#game";
 
 std::string browserLanguage() {
   char* tag = talisman_browser_language();
@@ -60,6 +66,17 @@ class WebGame {
     engine.trace().setListener([this](const std::string& text) {
       if (text.rfind("prefs ", 0) == 0 || text.rfind("analytics ", 0) == 0) unsaved_ = true;
     });
+    // What taps reached, for the page's tests to see that a tap did what it was meant to.
+    engine.setMethodListener([this](engine::Component&, std::string_view method, const engine::MethodArg&) {
+      if (reached_.size() < kMaxReached) reached_.emplace_back(method);
+    });
+  }
+
+  // Returns the handlers reached since the last call, as a JSON array, and forgets them.
+  std::string takeReached() {
+    std::string list = nlohmann::json(reached_).dump();
+    reached_.clear();
+    return list;
   }
 
   engine::Engine& engine() { return game_.engine(); }
@@ -94,10 +111,19 @@ class WebGame {
   void resize(int canvasW, int canvasH, double pixelRatio) {
     if (canvasW > 0 && canvasH > 0) engine().camera().setScreenSize(canvasW, canvasH);
     pointer_.setPixelRatio(pixelRatio);
-    if (draw_) redraw_ = true;
   }
 
   void setStartTime(double nowMs) { lastMs_ = nowMs; }
+
+  // Takes the canvas's size as the page has set it (later changes come through talisman_resize).
+  void fitCanvas() {
+    int w = 0, h = 0;
+    double cssW = 0, cssH = 0;
+    if (emscripten_get_canvas_element_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS ||
+        emscripten_get_element_css_size(kCanvas, &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS || cssW <= 0)
+      return;
+    resize(w, h, w / cssW);
+  }
 
  private:
   void afterFrame() {
@@ -112,7 +138,8 @@ class WebGame {
   WebPointer pointer_;
   // Draws the frame; false when what is shown is already what it would draw. Set by the painter.
   std::function<bool()> draw_;
-  bool redraw_ = false;
+  static constexpr size_t kMaxReached = 256;  // nobody asking: it stops growing
+  std::vector<std::string> reached_;
   bool unsaved_ = false;
   bool hidden_ = false;
   double lastMs_ = 0;
@@ -157,10 +184,14 @@ EMSCRIPTEN_KEEPALIVE void talisman_hidden(int hidden) {
   if (app::theGame) app::theGame->setHidden(hidden != 0, emscripten_get_now());
 }
 
-// Returns a JSON answer that stays valid until the next call (see app/web/page_probe.h).
+// Returns a JSON answer that stays valid until the next call (see app/web/page_probe.h); "reached"
+// answers the handlers reached since it was last asked.
 EMSCRIPTEN_KEEPALIVE const char* talisman_probe(const char* request) {
   static std::string answer;
-  answer = app::theGame ? app::probePage(app::theGame->engine(), request ? request : "") : "{\"missing\":\"no game\"}";
+  std::string asked = request ? request : "";
+  if (!app::theGame) answer = "{\"missing\":\"no game\"}";
+  else if (asked == "reached") answer = app::theGame->takeReached();
+  else answer = app::probePage(app::theGame->engine(), asked);
   return answer.c_str();
 }
 
@@ -174,6 +205,7 @@ int main() {
   options.ads = "ready";
   try {
     app::theGame = std::make_unique<app::WebGame>(options);
+    app::theGame->fitCanvas();
     app::theGame->start();
   } catch (const engine::EngineError& e) {
     std::fprintf(stderr, "talisman: %s\n", e.what());

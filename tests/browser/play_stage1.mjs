@@ -1,0 +1,103 @@
+// The page in Chromium from a fresh profile: the opening, the tutorial's two moves and stage 1 to its
+// clear, all with real touch and mouse events; after a reload the progress is still there, read back
+// from IndexedDB. Usage: node play_stage1.mjs PAGE_DIR
+import assert from 'node:assert/strict';
+import {drag, launch, openPage, press, probe, serve, sleep, waitFor, waitSaved} from './page_driver.mjs';
+
+const dir = process.argv[2];
+if (!dir) {
+  console.error('usage: node play_stage1.mjs PAGE_DIR');
+  process.exit(2);
+}
+
+const server = await serve(dir);
+const {browser, close} = await launch();
+let failed = false;
+try {
+  const {page, problems} = await openPage(browser, server.url);
+  const step = (what) => console.log('-', what);
+
+  step('a first run: the opening plays; a tap shows its skip button, and the next goes to the tutorial');
+  await waitFor(page, 'active opening', 1);
+  await press(page, 'StartScreenDEL', {mustReach: false});
+  await press(page, 'openingend');
+  await press(page, 'StartScreenDEL');
+  await waitFor(page, 'active Tutorialstage(Clone)', 1);
+  assert.equal((await probe(page, 'pref OPON')).value, 1);
+
+  step('the tutorial: tap the paper, drag it (with the mouse) onto the stand, the same with the book');
+  await press(page, 'kamiGET');
+  await press(page, 'TapOKbtn');
+  await drag(page, 'kami', 'drop1', {input: 'mouse'});
+  await press(page, 'closeKAMI');
+  await press(page, 'honGET');
+  await press(page, 'TapOKbtn');
+  await drag(page, 'hon2', 'drop1', {input: 'mouse'});
+  await press(page, 'closeHON');
+  await press(page, 'NEXTstage');
+  await waitFor(page, 'active stage1(Clone)', 1);
+
+  step('stage 1: the paper, the brush on the other sheet, the talisman dragged onto the jar');
+  await press(page, 'Tapkami');
+  await press(page, 'TapOKbtn');
+  await press(page, 'Tappen');
+  await press(page, 'TapOKbtn');
+  await waitFor(page, 'active DialogPanel', 1);
+  await press(page, 'TapOKbtn');
+  await drag(page, 'ohuda', 'drop1');
+  await waitFor(page, 'pref clear', 1);
+  await waitFor(page, 'active StageClear(Clone)', 1, 10000);
+
+  step('the audio context runs after the first tap, and the pick-up sound played');
+  const audio = await page.evaluate(() => ({state: Module.talismanAudio.ctx && Module.talismanAudio.ctx.state,
+                                             played: Module.talismanAudio.played}));
+  assert.equal(audio.state, 'running');
+  assert.ok(audio.played.some((f) => f.includes('SE/itemget')), 'played: ' + audio.played.join(', '));
+
+  step('a hidden tab pauses the game, its sound and saves; shown again it goes on');
+  await waitSaved(page);
+  const saves = await page.evaluate(() => Module.talismanStorage.saves);
+  assert.ok(saves > 0, 'nothing was saved to IndexedDB');
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.hidden);
+  const hiddenAt = (await probe(page, 'frame')).value;
+  await sleep(1000);
+  assert.equal((await probe(page, 'frame')).value, hiddenAt, 'the game ran while hidden');
+  assert.equal(await page.evaluate(() => Module.talismanAudio.ctx.state), 'suspended');
+  await waitSaved(page);
+  assert.ok(await page.evaluate(() => Module.talismanStorage.saves) > saves, 'hiding did not save');
+  await page.bringToFront();
+  await other.close();
+  await page.waitForFunction(() => !document.hidden);
+  await sleep(300);
+  assert.ok((await probe(page, 'frame')).value > hiddenAt, 'the game did not go on when shown');
+  await page.waitForFunction(() => Module.talismanAudio.ctx.state === 'running');
+  assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
+
+  step('after a reload the progress is read back from IndexedDB');
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._talisman_probe);
+  const stored = await page.evaluate(() => JSON.parse(new TextDecoder().decode(FS.readFile('/data/prefs.json'))));
+  assert.equal(stored.clear, 1, 'stored: ' + JSON.stringify(stored));
+  assert.equal(stored.OPON, 1);
+  assert.equal((await probe(page, 'pref clear')).value, 1);
+  // No opening the second time: the first tap goes to the stage select, with stage 2 open and 3 not.
+  await sleep(500);
+  assert.equal((await probe(page, 'active opening')).value, 0);
+  await press(page, 'StartScreenDEL');
+  await waitFor(page, 'active stageselectscleen', 1);
+  assert.equal((await probe(page, 'active lock2')).value, 0, 'stage 2 is locked');
+  assert.equal((await probe(page, 'active lock3')).value, 1, 'stage 3 is open');
+  assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
+
+  assert.deepEqual(problems, [], 'the page reported problems');
+  console.log('browser test passed');
+} catch (e) {
+  failed = true;
+  console.error('browser test failed:', e.message);
+} finally {
+  await close();
+  server.stop();
+}
+process.exit(failed ? 1 : 0);
