@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth python3
           dpkg-dev file desktop-file-utils appstream
-          clang libclang-rt-14-dev)  # clang: the second compiler, the sanitizer build and libFuzzer
+          clang libclang-rt-14-dev  # clang: the second compiler, the sanitizer build and libFuzzer
+          vorbis-tools  # the sounds' Ogg Vorbis encoder and decoder (tools/soundgen)
+          emscripten node-acorn nodejs)  # the WebAssembly build and node to run it (tools/build_web.sh)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -345,15 +345,18 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         BadAssets{"BrokenPicturesAndSounds",
                   [](const TempDir& s) {
-                    copyAsset(s, "SE/bun.wav", "SE/good.wav");
-                    copyAsset(s, "SE/bun.wav", "SE/cut.wav", 100);
+                    copyAsset(s, "SE/bun.ogg", "SE/good.ogg");
+                    copyAsset(s, "SE/bun.ogg", "SE/cut.ogg", 100);         // inside the headers
+                    copyAsset(s, "SE/bun.ogg", "SE/cut-late.ogg", 4000);   // inside the sound
                     s.write("assets/SE/text.wav", "not a sound");
+                    s.write("assets/SE/text.ogg", "not a sound");
                     copyAsset(s, "Sprites/Items/pen.svg", "Sprites/good.svg");
                     copyAsset(s, "Sprites/Items/pen.svg", "Sprites/cut.svg", 60);
                     s.write("assets/Sprites/text.svg", "not a picture");
                     s.write("assets/Sprites/text.png", "not a picture");
                   },
-                  {"/SE/cut.wav: cannot decode the sound", "/SE/text.wav: cannot decode the sound",
+                  {"/SE/cut.ogg: cannot decode the sound", "/SE/text.ogg: cannot decode the sound",
+                   "/SE/cut-late.ogg: the sound holds no samples", "/SE/text.wav: cannot decode the sound",
                    "/Sprites/cut.svg: cannot decode the picture (Couldn't parse SVG image)",
                    "/Sprites/text.png: cannot decode the picture",
                    "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}}),
@@ -361,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {
   fs::copy(TALISMAN_ASSET_DIR, scratch / "assets", fs::copy_options::recursive);
-  fs::remove(scratch / "assets/SE/brak.wav");
+  fs::remove(scratch / "assets/SE/brak.ogg");
   fs::remove(scratch / "assets/Prefabs/HINT/Hint7.json");
   fs::remove(scratch / "assets/Prefabs/RESULT/GameClear.json");
   Result r = run({"--check-assets", "--assets", scratch / "assets"});
