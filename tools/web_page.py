@@ -4,14 +4,12 @@
   web_page.py assets --from ASSETS --to DIR
       Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
       templates, scenes, texts, config, pictures and sounds; a sound kept as Ogg leaves its WAV out.
-  web_page.py page --out DIR [--max-gzip BYTES]
+  web_page.py page --out DIR
       Puts the page files (web/), the icons and the pictures the browser decodes beside the built
-      talisman.js/.wasm/.data in DIR, writes the service worker with every file of the page and a
-      version from their contents, and writes sizes.txt (each file raw and gzipped, and the total).
-      With --max-gzip, fails when the gzipped total is larger.
+      talisman.js/.wasm/.data in DIR, and writes the service worker with every file of the page and a
+      version from their contents. (tools/web_size.py DIR weighs the page.)
 """
 import argparse
-import gzip
 import hashlib
 import json
 import os
@@ -59,15 +57,10 @@ def page_files(out):
         dirs.sort()
         for name in files:
             rel = os.path.relpath(os.path.join(folder, name), out).replace(os.sep, '/')
-            if rel in ('service_worker.js', 'sizes.txt'):
+            if rel == 'service_worker.js':
                 continue
             found.append(rel)
     return sorted(found)
-
-
-def gzipped_size(path):
-    with open(path, 'rb') as f:
-        return len(gzip.compress(f.read(), compresslevel=9, mtime=0))
 
 
 def copy_icons(out):
@@ -109,26 +102,6 @@ def lay_out_page(args):
     with open(os.path.join(out, 'service_worker.js'), 'w') as f:
         f.write(worker)
 
-    rows, raw_total, gz_total = [], 0, 0
-    groups = {}
-    for rel in files + ['service_worker.js']:
-        path = os.path.join(out, rel)
-        raw, gz = os.path.getsize(path), gzipped_size(path)
-        raw_total += raw
-        gz_total += gz
-        group = rel.split('/')[0] if '/' in rel else rel
-        g = groups.setdefault(group, [0, 0])
-        g[0] += raw
-        g[1] += gz
-    for group in sorted(groups):
-        rows.append('%-24s %10d %10d' % (group, groups[group][0], groups[group][1]))
-    report = '%-24s %10s %10s\n' % ('file', 'bytes', 'gzipped') + '\n'.join(rows)
-    report += '\n%-24s %10d %10d\n' % ('total', raw_total, gz_total)
-    with open(os.path.join(out, 'sizes.txt'), 'w') as f:
-        f.write(report)
-    print(report, end='')
-    if args.max_gzip and gz_total > args.max_gzip:
-        sys.exit('web_page: the page is %d bytes gzipped, more than %d' % (gz_total, args.max_gzip))
 
 
 def main():
@@ -139,7 +112,6 @@ def main():
     a.add_argument('--to', dest='dst', required=True)
     p = sub.add_parser('page')
     p.add_argument('--out', required=True)
-    p.add_argument('--max-gzip', type=int, default=0)
     args = parser.parse_args()
     if args.command == 'assets':
         copy_assets(args.src, args.dst)
