@@ -91,6 +91,27 @@ try {
   assert.equal((await probe(page, 'active lock3')).value, 1, 'stage 3 is open');
   assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
 
+  step('installable: the manifest and its icons pass Chromium\'s checks');
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], 'manifest errors');
+  const installability = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installability.installabilityErrors, [], 'installability errors');
+
+  step('offline: with the server gone, the page loads from the service worker\'s cache and plays');
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration && registration.active && registration.active.state === 'activated' &&
+           navigator.serviceWorker.controller !== null;
+  }, {timeout: 30000});
+  server.stop();
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._talisman_probe);
+  assert.equal((await probe(page, 'pref clear')).value, 1);
+  await press(page, 'StartScreenDEL');
+  await waitFor(page, 'active stageselectscleen', 1);
+  assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
+
   assert.deepEqual(problems, [], 'the page reported problems');
   console.log('browser test passed');
 } catch (e) {
