@@ -25,3 +25,15 @@ file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(TARGET talisman_page POST_BUILD
                    COMMAND ${Python3_EXECUTABLE} tools/web_page.py page --out ${web_page_dir}
                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+
+# --- The page's start-up floor (bench/web/) ----------------------------------------------------------
+# A minimal emscripten page that clears a WebGL2 canvas once; bench/web/startup_bench.mjs loads it and
+# the game's page side by side. Laid out in build-web/bench-floor/.
+add_executable(web_floor ${CMAKE_SOURCE_DIR}/bench/web/floor.cpp)
+target_link_options(web_floor PRIVATE -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
+set_target_properties(web_floor PROPERTIES OUTPUT_NAME floor SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-floor)
+add_custom_command(TARGET web_floor POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/floor.html
+                           ${CMAKE_BINARY_DIR}/bench-floor/index.html VERBATIM)
+# --- end of the page's start-up floor -------------------------------------------------------------------

@@ -22,9 +22,9 @@ WEB = os.path.join(ROOT, 'web')
 PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
 # What the built game consists of (made by the emscripten link).
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
-# Asset folders the browser itself reads (pictures it decodes, fonts it draws with) are also served
-# as files next to the page.
-SERVED_ASSET_DIRS = ['Sprites', 'Icon', 'Fonts']
+# What the browser itself reads is also served as files next to the page: the pictures it decodes
+# and the web fonts it draws text with (folder, the file endings taken).
+SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', ('.woff2',))]
 # Never packaged: notes for people, and fonts (the browser draws text with web fonts).
 SKIPPED = {'README.md'}
 SKIPPED_DIRS = {'Fonts'}
@@ -84,10 +84,15 @@ def lay_out_page(args):
     served = os.path.join(out, 'assets')
     if os.path.isdir(served):
         shutil.rmtree(served)
-    for folder in SERVED_ASSET_DIRS:
+    for folder, endings in SERVED_ASSETS:
         src = os.path.join(ROOT, 'assets', folder)
-        if os.path.isdir(src):
-            shutil.copytree(src, os.path.join(served, folder), ignore=shutil.ignore_patterns('README.md'))
+        for where, dirs, names in os.walk(src):
+            dirs.sort()
+            for name in sorted(names):
+                if name.endswith(endings):
+                    dst = os.path.join(served, os.path.relpath(os.path.join(where, name), os.path.join(ROOT, 'assets')))
+                    os.makedirs(os.path.dirname(dst), exist_ok=True)
+                    shutil.copyfile(os.path.join(where, name), dst)
 
     files = page_files(out)
     digest = hashlib.sha256()
