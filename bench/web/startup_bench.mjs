@@ -17,26 +17,30 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// Loads URL in a fresh context and returns the time of MARK after navigation start, in ms.
-async function firstFrame(browser, url, mark) {
+// Runs USE with a new page in a fresh browser context (no cache, no saved data).
+async function inFreshContext(browser, use) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await page.setViewport(PHONE);
-    await page.goto(url, {waitUntil: 'domcontentloaded'});
-    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, {timeout: 60000}, mark);
-    return await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+    return await use(page);
   } finally {
     await context.close();
   }
 }
 
+// Loads URL and returns the time of MARK after navigation start, in ms.
+function firstFrame(browser, url, mark) {
+  return inFreshContext(browser, async (page) => {
+    await page.goto(url, {waitUntil: 'domcontentloaded'});
+    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, {timeout: 60000}, mark);
+    return page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+  });
+}
+
 // The stage select at rest, for a returning player: frames drawn and frames stepped over SECONDS.
-async function stillScreen(browser, url, seconds) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.setViewport(PHONE);
+function stillScreen(browser, url, seconds) {
+  return inFreshContext(browser, async (page) => {
     await page.goto(url, {waitUntil: 'load'});
     await page.waitForFunction(() => window.Module && Module.calledRun && Module._talisman_probe);
     await page.evaluate(() => FS.writeFile('/data/prefs.json', '{"OPON": 1}'));
@@ -47,14 +51,12 @@ async function stillScreen(browser, url, seconds) {
     await press(page, 'StartScreenDEL');
     await waitFor(page, 'active stageselectscleen', 1);
     await sleep(1500);  // the page's entrance settles
-    const before = await page.evaluate(() => [Module.talismanFrames || 0, 0]);
-    const stepped = (await probe(page, 'frame')).value;
+    const drawnBefore = await page.evaluate(() => Module.talismanFrames || 0);
+    const steppedBefore = (await probe(page, 'frame')).value;
     await sleep(seconds * 1000);
-    const drawn = (await page.evaluate(() => Module.talismanFrames || 0)) - before[0];
-    return {drawn, stepped: (await probe(page, 'frame')).value - stepped};
-  } finally {
-    await context.close();
-  }
+    const drawn = (await page.evaluate(() => Module.talismanFrames || 0)) - drawnBefore;
+    return {drawn, stepped: (await probe(page, 'frame')).value - steppedBefore};
+  });
 }
 
 const pageServer = await serve(path.join(buildWeb, 'page'));

@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/drag_recorder.h"
 
 namespace app {
 namespace {
 
-// Receives drags anywhere on the screen and records where they went, in canvas pixels.
-class DragRecorder : public engine::Component {
- public:
-  std::vector<std::string> events;
-  bool receivesDrag() const override { return true; }
-  void onBeginDrag(engine::Vec2 p) override { record("begin", p); }
-  void onDrag(engine::Vec2 p) override { record("drag", p); }
-  void onEndDrag(engine::Vec2 p) override { record("end", p); }
-  static void bind(engine::ClassBinder<DragRecorder>&) {}
-
- private:
-  void record(const char* what, engine::Vec2 p) {
-    events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                     std::to_string(static_cast<int>(p.y)));
-  }
-};
+using testsupport::DragRecorder;
 
 enum class Kind { Down, Move, Up, Cancel };
 struct Event {
@@ -46,10 +32,7 @@ struct Case {
 class PointerFixture {
  protected:
   PointerFixture() {
-    engine.registry().add<DragRecorder>("DragRecorder");
-    engine::GameObject& area = engine.createObject("area");
-    area.setSize({engine::Camera::kWorldWidth, engine::Camera::kWorldHeight});
-    recorder = &engine.addComponent<DragRecorder>(area);
+    recorder = &DragRecorder::coverView(engine);
     // A phone's page: 360 x 640 CSS pixels on a 720 x 1280 canvas.
     pointer.setPixelRatio(2);
   }
