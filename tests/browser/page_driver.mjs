@@ -100,10 +100,12 @@ export async function locate(page, request, timeout = 10000) {
 
 // Taps the button bound to HANDLER with a finger and checks that the tap reached HANDLER; a tap the
 // game was not ready for (an animation holding the controls) is tried again.
-export async function press(page, handler, {timeout = 10000, input = 'touch', mustReach = true} = {}) {
+// ARG picks the button bound to HANDLER with that argument.
+export async function press(page, handler, {timeout = 10000, input = 'touch', mustReach = true, arg} = {}) {
   const deadline = Date.now() + timeout;
+  const request = 'button ' + handler + (arg === undefined ? '' : ' ' + arg);
   while (true) {
-    const at = await locate(page, 'button ' + handler, Math.max(1, deadline - Date.now()));
+    const at = await locate(page, request, Math.max(1, deadline - Date.now()));
     await probe(page, 'reached');
     if (input === 'mouse') await page.mouse.click(at.x, at.y);
     else await page.touchscreen.tap(at.x, at.y);

@@ -54,6 +54,15 @@ try {
   assert.equal(audio.state, 'running');
   assert.ok(audio.played.some((f) => f.includes('SE/itemget')), 'played: ' + audio.played.join(', '));
 
+  step('the full-screen ad after the clear pauses the music where it is; it goes on from there');
+  await page.waitForFunction(() => Module.talismanAudio.music && Module.talismanAudio.music.paused, {timeout: 10000});
+  const held = await page.evaluate(() => ({at: Module.talismanAudio.music.offset, source: Module.talismanAudio.music.source}));
+  assert.ok(held.at > 0 && held.source === null, 'held: ' + JSON.stringify(held));
+  await page.waitForFunction(() => Module.talismanAudio.music && !Module.talismanAudio.music.paused &&
+                                   Module.talismanAudio.music.source, {timeout: 10000});
+  const resumedAt = await page.evaluate(() => Module.talismanAudio.ctx.currentTime - Module.talismanAudio.music.startedAt);
+  assert.ok(resumedAt >= held.at - 0.05 && resumedAt < held.at + 1, 'held at ' + held.at + ', resumed at ' + resumedAt);
+
   step('a hidden tab pauses the game, its sound and saves; shown again it goes on');
   await waitSaved(page);
   const saves = await page.evaluate(() => Module.talismanStorage.saves);
@@ -90,6 +99,27 @@ try {
   assert.equal((await probe(page, 'active lock2')).value, 0, 'stage 2 is locked');
   assert.equal((await probe(page, 'active lock3')).value, 1, 'stage 3 is open');
   assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
+
+  step('music plays on the stage select; the menu mutes music and effects and turns them on again');
+  const audioNow = () => page.evaluate(() => {
+    const a = Module.talismanAudio;
+    return {music: a.music && a.music.source ? a.music.file : null, musicGain: a.musicGain.gain.value,
+            effectsGain: a.effectsGain.gain.value};
+  });
+  await page.waitForFunction(() => Module.talismanAudio.music && Module.talismanAudio.music.source, {timeout: 10000});
+  assert.match((await audioNow()).music, /BGM\//);
+  await press(page, 'MenuPanelON');
+  await press(page, 'soundset', {arg: 1});
+  let now = await audioNow();
+  assert.equal(now.musicGain, 0);
+  assert.equal(now.effectsGain, 0);
+  assert.equal((await probe(page, 'pref Mute')).value, 1);
+  await press(page, 'soundset', {arg: 0});
+  now = await audioNow();
+  assert.ok(Math.abs(now.effectsGain - 0.3) < 1e-6, 'effects gain ' + now.effectsGain);
+  assert.ok(now.musicGain > 0, 'music gain ' + now.musicGain);
+  assert.match(now.music, /BGM\//, 'the music stopped while muted');
+  await press(page, 'MenuPanelOFF');
 
   step('installable: the manifest and its icons pass Chromium\'s checks');
   const cdp = await page.createCDPSession();
