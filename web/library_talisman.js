@@ -276,6 +276,11 @@ var LibraryTalisman = {
     }
   },
 
+  // Tells the player the game could not start (the page would otherwise go on saying it loads).
+  talisman_show_error: function(text) {
+    if (Module['onGameError']) Module['onGameError'](UTF8ToString(text));
+  },
+
   talisman_browser_language__deps: ['$stringToNewUTF8'],
   talisman_browser_language: function() {
     var lang = (typeof navigator !== 'undefined' && navigator.language) || 'en';

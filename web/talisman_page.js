@@ -76,6 +76,7 @@
       });
     }],
     onFirstFrame: function() { say(''); },
+    onGameError: function(text) { say('The game cannot start: ' + text); },
     print: function(text) { console.log(text); },
     // The game's log goes to standard error; only its errors are errors on the page's console.
     printErr: function(text) { (/^(error|talisman):/.test(text) ? console.error : console.warn)(text); },

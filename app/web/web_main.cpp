@@ -28,6 +28,7 @@ void talisman_storage_flush();
 void talisman_open_in_new_tab(const char* address);
 char* talisman_browser_language();
 void talisman_frame_drawn();
+void talisman_show_error(const char* text);
 }
 
 namespace app {
@@ -209,6 +210,7 @@ int main() {
     app::theGame->start();
   } catch (const engine::EngineError& e) {
     std::fprintf(stderr, "talisman: %s\n", e.what());
+    talisman_show_error(e.what());
     return 1;
   }
   app::theGame->setStartTime(emscripten_get_now());
