@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "app/paint/picture_textures.h"
+
 namespace app {
 
 SpriteRasteriser::~SpriteRasteriser() { dropPending(); }
@@ -9,10 +11,6 @@ SpriteRasteriser::~SpriteRasteriser() { dropPending(); }
 void SpriteRasteriser::dropPending() {
   for (auto& [key, made] : pending_) SDL_FreeSurface(made.get().surface);
   pending_.clear();
-}
-
-bool SpriteRasteriser::isSvg(const std::string& file) {
-  return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
 bool SpriteRasteriser::isOpaque(SDL_Surface* surface) {
@@ -39,7 +37,7 @@ bool SpriteRasteriser::isOpaque(SDL_Surface* surface) {
 
 SpriteRasteriser::Picture SpriteRasteriser::make(const std::string& file, int width, int height) {
   Picture made;
-  if (isSvg(file)) {
+  if (isSvgFile(file)) {
     if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
       made.surface = IMG_LoadSizedSVG_RW(rw, width, height);
       SDL_RWclose(rw);

@@ -37,7 +37,6 @@ class SpriteRasteriser {
   // Returns how many prefetched pictures are waiting to be taken.
   size_t pending() const { return pending_.size(); }
 
-  static bool isSvg(const std::string& file);
   // True when every pixel of SURFACE is opaque; the outermost ring, where the edges of shapes are
   // smoothed, may be half transparent.
   static bool isOpaque(SDL_Surface* surface);

@@ -3,117 +3,42 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 
 #include "app/sdl/sprite_rasteriser.h"
 #include "engine/assets.h"
 
 namespace app {
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, SpriteRasteriser& rasteriser, Log log)
-    : renderer_(renderer), rasteriser_(rasteriser), log_(std::move(log)) {
+int SdlPictureMaker::maxTextureSize() const {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-    maxSize_ = std::min({kMaxSize, info.max_texture_width, info.max_texture_height});
+    return std::min(info.max_texture_width, info.max_texture_height);
+  return 0;
 }
 
-SpriteTextures::~SpriteTextures() {
-  for (auto& [file, picture] : pictures_)
-    for (auto& e : picture.sizes) SDL_DestroyTexture(e.view.texture);
+PictureMaker::Made SdlPictureMaker::make(const std::string& file, int width, int height) {
+  SpriteRasteriser::Picture picture = rasteriser_.rasterise(file, width, height);
+  SDL_Surface* surface = picture.surface;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  Made made;
+  if (!texture) {
+    made.error = surface ? SDL_GetError() : picture.error;
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    made.view = {texture, surface->w, surface->h, picture.opaque};
+  }
+  if (surface) SDL_FreeSurface(surface);
+  return made;
 }
 
-int SpriteTextures::bucket(float pixels) {
-  int n = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
-  if (n <= 16) return 16;
-  int step = std::max(8, static_cast<int>(std::bit_ceil(static_cast<unsigned>(n))) / 64);
-  return (n + step - 1) / step * step;
-}
-
-TextureView SpriteTextures::get(const engine::Sprite& sprite, float width, float height, SpriteFit fit) {
-  Picture& picture = pictures_[sprite.file];
-  if (picture.broken) return {};
-  if (!SpriteRasteriser::isSvg(sprite.file)) {
-    // A bitmap has one size; the renderer scales it.
-    if (picture.sizes.empty()) return load(sprite, picture, 0, 0);
-    picture.sizes.front().lastUsed = frame_;
-    return picture.sizes.front().view;
-  }
-  width = std::max(width, 1.f);
-  height = std::max(height, 1.f);
-  if (picture.aspect <= 0) {
-    // Unknown shape: nanosvg fits the picture inside the box asked for, which is right for Contain.
-    TextureView first = load(sprite, picture, bucket(width), bucket(height));
-    if (!first.texture || fit == SpriteFit::Contain) return first;
-    if (first.w + 1 >= width && first.h + 1 >= height) return first;
-    // Stretched to another shape than its own: load it again wide (or tall) enough for both sides.
-    return load(sprite, picture, bucket(std::min(std::max(width, height * picture.aspect), float(maxSize_))), 0);
-  }
-  // The texture size that is sharp at this drawn size.
-  float w = fit == SpriteFit::Stretch ? std::max(width, height * picture.aspect)
-                                      : std::min(width, height * picture.aspect);
-  float h = w / picture.aspect;
-  Entry* best = nullptr;
-  int largest = 0;
-  for (auto& e : picture.sizes) {
-    largest = std::max(largest, e.view.w);
-    bool covers = e.view.w + 1 >= w && e.view.h + 1 >= h;
-    bool notTooBig = e.view.w <= 2 * w + 1;  // drawn at half size or more still looks clean
-    if (covers && notTooBig && (!best || e.view.w < best->view.w)) best = &e;
-  }
-  if (best) {
-    best->lastUsed = frame_;
-    return best->view;
-  }
-  // Growing past what is cached: jump ahead so that an enlarging animation loads a few times only.
-  float target = largest > 0 && largest < w ? w * 1.5f : w;
-  return load(sprite, picture, bucket(std::min(target, static_cast<float>(maxSize_))), 0);
+void SdlPictureMaker::release(TextureHandle texture) {
+  SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
 }
 
 void SpriteTextures::prefetch(SpriteRasteriser& rasteriser, const engine::Sprite& sprite, float width,
                               float height) {
-  if (!SpriteRasteriser::isSvg(sprite.file))
-    rasteriser.prefetch(sprite.file, 0, 0);
-  else
-    rasteriser.prefetch(sprite.file, std::min(bucket(std::max(width, 1.f)), kMaxSize),
-                        std::min(bucket(std::max(height, 1.f)), kMaxSize));
-}
-
-TextureView SpriteTextures::load(const engine::Sprite& sprite, Picture& picture, int width, int height) {
-  ++loads_;
-  SpriteRasteriser::Picture made =
-      rasteriser_.rasterise(sprite.file, std::min(width, maxSize_), std::min(height, maxSize_));
-  SDL_Surface* surface = made.surface;
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (!texture) {
-    picture.broken = true;
-    if (log_) log_("cannot draw the sprite " + sprite.path + ": " + (surface ? SDL_GetError() : made.error.c_str()));
-    if (surface) SDL_FreeSurface(surface);
-    return {};
-  }
-  TextureView view{texture, surface->w, surface->h, made.opaque};
-  SDL_FreeSurface(surface);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (view.h > 0) picture.aspect = static_cast<float>(view.w) / view.h;
-  picture.sizes.push_back({view, frame_});
-  return view;
-}
-
-void SpriteTextures::endFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto& [file, picture] : pictures_)
-    std::erase_if(picture.sizes, [&](Entry& e) {
-      if (frame_ - e.lastUsed <= kKeepFrames) return false;
-      SDL_DestroyTexture(e.view.texture);
-      return true;
-    });
-}
-
-size_t SpriteTextures::cachedTextures() const {
-  size_t n = 0;
-  for (auto& [file, picture] : pictures_) n += picture.sizes.size();
-  return n;
+  auto [w, h] = firstSize(sprite, width, height);
+  rasteriser.prefetch(sprite.file, w, h);
 }
 
 }  // namespace app

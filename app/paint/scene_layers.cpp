@@ -1,4 +1,4 @@
-#include "app/sdl/scene_layers.h"
+#include "app/paint/scene_layers.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,7 +85,9 @@ engine::Color Look::pictureTint() const {
   return multiply(image ? image->color : display ? display->color : engine::Color{}, tint);
 }
 
-SpriteFit Look::fit() const { return image && image->preserveAspect ? SpriteFit::Contain : SpriteFit::Stretch; }
+SpriteFit Look::fit() const {
+  return image && image->preserveAspect ? SpriteFit::Contain : SpriteFit::Stretch;
+}
 
 bool Look::mayCoverView(const engine::Camera::Viewport& view) const {
   if (opacity < 1 || !fillsView(box, view)) return false;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/sdl/quad_painter.h"
-#include "app/sdl/sprite_textures.h"
+#include "app/paint/picture_textures.h"
+#include "app/paint/screen_box.h"
 #include "engine/camera.h"
 #include "engine/types.h"
 
@@ -34,7 +34,7 @@ struct Look {
   const engine::Image* image = nullptr;
   const engine::SpriteDisplay* display = nullptr;
   const engine::Text* text = nullptr;
-  ScreenBox box;     // its rectangle on the screen
+  ScreenBox box;      // its rectangle on the screen
   float opacity = 1;  // its own and its ancestors'
   bool mirrorX = false, mirrorY = false;
   engine::Color tint{255, 255, 255, 255};  // a button that cannot be pressed shows dimmed

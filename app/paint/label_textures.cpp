@@ -1,0 +1,43 @@
+#include "app/paint/label_textures.h"
+
+#include <algorithm>
+
+namespace app {
+
+LabelTextures::~LabelTextures() {
+  for (auto& [key, label] : labels_)
+    if (label.view.texture) maker_.release(label.view.texture);
+}
+
+TextureView LabelTextures::get(const std::string& text, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0) return {};
+  Key key{text, style.key()};
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.view;
+  }
+  TextStyle set = style;
+  set.pixelSize = std::min(style.pixelSize, kMaxPixelSize);
+  LabelMaker::Made made = maker_.make(text, set);
+  if (made.pending) {
+    ++waiting_;
+    return {};
+  }
+  ++renders_;
+  // A label that cannot be rendered is remembered as empty, so it is not retried every frame.
+  labels_[key] = {made.view, frame_};
+  return made.view;
+}
+
+void LabelTextures::endFrame() {
+  ++frame_;
+  waiting_ = 0;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(labels_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+    if (entry.second.view.texture) maker_.release(entry.second.view.texture);
+    return true;
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+// Text labels as white textures (tinted when drawn), cached per string, size, wrap width, alignment
+// and weight, and freed when not drawn for a while. A backend sets the text.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/paint/text_style.h"
+#include "app/paint/texture_view.h"
+
+namespace app {
+
+// Sets labels into textures for one backend.
+class LabelMaker {
+ public:
+  struct Made {
+    TextureView view;      // no texture: nothing to show (empty or unrenderable), or see pending
+    bool pending = false;  // the font is not ready yet: ask again in a later frame
+  };
+  virtual ~LabelMaker() = default;
+  // Sets TEXT in STYLE, white on transparent, lines wrapped and aligned as STYLE says.
+  virtual Made make(const std::string& text, const TextStyle& style) = 0;
+  // Frees a texture that make() returned.
+  virtual void release(TextureHandle texture) = 0;
+};
+
+class LabelTextures {
+ public:
+  static constexpr long kKeepFrames = 600;
+  // The largest font size set; larger asks are set at this size.
+  static constexpr int kMaxPixelSize = 1024;
+
+  // Keeps textures that MAKER makes (it must outlive the cache).
+  explicit LabelTextures(LabelMaker& maker) : maker_(maker) {}
+  ~LabelTextures();
+  LabelTextures(const LabelTextures&) = delete;
+  LabelTextures& operator=(const LabelTextures&) = delete;
+
+  // Returns the white texture of TEXT in STYLE; empty for empty text, when it cannot be set, or when
+  // the font is not ready yet (see waiting()).
+  TextureView get(const std::string& text, const TextStyle& style);
+  // Ends a frame: frees the labels that were not drawn during the last kKeepFrames frames.
+  void endFrame();
+  size_t cachedTextures() const { return labels_.size(); }
+  // Returns how many labels were rendered so far.
+  int renders() const { return renders_; }
+  // Returns how many labels get() found not ready since the last endFrame().
+  int waiting() const { return waiting_; }
+
+ private:
+  struct Label {
+    TextureView view;
+    long lastUsed = 0;
+  };
+  using Key = std::pair<std::string, std::tuple<int, int, TextAlign, bool>>;
+
+  LabelMaker& maker_;
+  long frame_ = 0;
+  int renders_ = 0;
+  int waiting_ = 0;
+  std::map<Key, Label> labels_;
+};
+
+}  // namespace app

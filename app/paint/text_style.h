@@ -1,0 +1,22 @@
+// How a label is set: size, wrapping, alignment and weight.
+#pragma once
+
+#include <string>
+#include <tuple>
+
+namespace app {
+
+enum class TextAlign { Left, Center, Right };
+
+// Reads a Text component's "left" / "center" / "right" (anything else is centred).
+TextAlign textAlignFrom(const std::string& align);
+
+struct TextStyle {
+  int pixelSize = 30;
+  int wrapWidth = 0;  // pixels; 0 wraps at line breaks only
+  TextAlign align = TextAlign::Center;
+  bool bold = true;
+  auto key() const { return std::tuple(pixelSize, wrapWidth, align, bold); }
+};
+
+}  // namespace app
