@@ -20,3 +20,5 @@ configure_file(${CMAKE_SOURCE_DIR}/app/node/talisman-headless.in ${CMAKE_BINARY_
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                WORLD_READ WORLD_EXECUTE)
 # --- end of the headless game -------------------------------------------------------------------------
+
+include(cmake/web_paint.cmake)

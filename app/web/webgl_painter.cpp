@@ -1,0 +1,34 @@
+#include "app/web/webgl_painter.h"
+
+#include <cstdint>
+
+#include "app/paint/frame_pictures.h"
+#include "app/web/web_paint_calls.h"
+#include "engine/assets.h"
+
+namespace app {
+
+WebGlPainter::WebGlPainter(Log log)
+    : sprites_(pictureMaker_, std::move(log)), texts_(labelMaker_), scene_(backend_, sprites_, texts_) {}
+
+std::unique_ptr<WebGlPainter> WebGlPainter::open(const Places& places, Log log, std::string& error) {
+  if (!talisman_paint_open(places.canvas.c_str(), places.assetDir.c_str(), places.assetUrl.c_str(),
+                           places.fontUrl.c_str())) {
+    error = "no WebGL2 on the canvas " + places.canvas;
+    return nullptr;
+  }
+  return std::unique_ptr<WebGlPainter>(new WebGlPainter(std::move(log)));
+}
+
+void WebGlPainter::preload(engine::Engine& engine) {
+  forEachPictureOfNextFrame(
+      engine, [](const engine::Sprite& sprite, float, float) { WebPictureMaker::preload(sprite.file); });
+}
+
+bool WebGlPainter::draw(engine::Engine& engine) {
+  int32_t size[2] = {};
+  talisman_paint_output_size(size);
+  return scene_.draw(engine, size[0], size[1]);
+}
+
+}  // namespace app

@@ -1,0 +1,147 @@
+// Runs the WebGL2 painter's check page in headless Chromium and compares its first frame of the demo
+// template with the desktop's picture of the same frame. The page is served on the loopback from three
+// folders (the page, the built program, the assets); nothing outside them is served.
+//
+//   node paint_check.mjs --build BUILD-WEB/paint-check --assets ASSETS --reference DESKTOP.png --out DIR
+//
+// Exits 0 when the frame matches within the tolerance, 1 when it does not, 77 when puppeteer-core or
+// Chromium is missing (the test is then skipped).
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+import {fileURLToPath} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../../..');
+
+// Pixels whose colour differs by more than this from the desktop's: the two SVG rasterisers smooth
+// edges differently and the two text renderers hint glyphs differently, nothing more.
+const kChannelTolerance = 48;
+const kMostDiffering = 0.03;  // of all pixels
+const kMostMeanDifference = 4;  // out of 255, over all pixels and channels
+// How far an object's rectangle may be from the desktop's in mean colour (out of 255, the channel
+// furthest off): a label left out or set in the wrong weight moves its rectangle by 4 to 20.
+const kMostRegionDifference = 3.5;
+
+function options() {
+  const args = process.argv.slice(2), out = {};
+  for (let i = 0; i + 1 < args.length; i += 2) out[args[i].replace(/^--/, '')] = args[i + 1];
+  for (const name of ['build', 'assets', 'reference', 'out'])
+    if (!out[name]) throw new Error(`missing --${name}`);
+  return out;
+}
+
+const kTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json', '.woff2': 'font/woff2',
+};
+
+// Returns the file under ROOT that URL_PATH names, or null when it would leave ROOT.
+function fileUnder(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0')) return null;
+  const file = path.resolve(root, '.' + path.posix.normalize('/' + decoded));
+  return file === root || file.startsWith(root + path.sep) ? file : null;
+}
+
+// Serves FILES (URL path -> file) and the folders of FOLDERS (URL prefix ending in / -> folder).
+function serve(files, folders) {
+  const server = http.createServer((request, response) => {
+    const urlPath = new URL(request.url, 'http://localhost').pathname;
+    let file = files[urlPath] || null;
+    for (const [prefix, root] of Object.entries(folders))
+      if (!file && urlPath.startsWith(prefix)) file = fileUnder(root, urlPath.substring(prefix.length));
+    if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// puppeteer-core from the browser tests' packages (tests/browser, installed by the bootstrap), else
+// wherever node finds it.
+function loadPuppeteer() {
+  for (const from of [path.join(repo, 'tests/browser/package.json'), path.join(repo, 'package.json')]) {
+    try {
+      return createRequire(from)('puppeteer-core');
+    } catch {
+      // not there: the next place
+    }
+  }
+  return null;
+}
+
+async function main() {
+  const o = options();
+  const puppeteer = loadPuppeteer();
+  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+  if (!puppeteer || !fs.existsSync(chromium)) {
+    console.log(`skipped: ${puppeteer ? chromium + ' is missing' : 'puppeteer-core is not installed'}`);
+    return 77;
+  }
+  fs.mkdirSync(o.out, {recursive: true});
+  const server = await serve({'/': path.join(here, 'paint_check.html'), '/reference.png': path.resolve(o.reference)},
+                             {'/build/': path.resolve(o.build), '/assets/': path.resolve(o.assets)});
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--force-device-scale-factor=1'],
+  });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on('console', (message) => console.log(`page: ${message.text()}`));
+    page.on('response', (response) => {
+      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico'))
+        problems.push(`${response.url()}: HTTP ${response.status()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await page.setViewport({width: 720, height: 1280});
+    await page.goto(url);
+    const result = await page.waitForFunction(() => window.paintResult, {timeout: 60000})
+                       .then(() => page.evaluate(() => window.paintResult), () => ({error: 'no result in a minute'}));
+    console.log(`painted: ${JSON.stringify(result)}`);
+    if (result.error) problems.push(result.error);
+    if (!result.drawn) problems.push('the first frame was never drawn');
+    if (result.logged) problems.push(`problems logged: ${result.logged}`);
+    if (result.drawn && !result.stillSkipped) problems.push('the same frame again was drawn again');
+    if (result.drawn && result.loads < 4) problems.push(`${result.loads} pictures made: backdrop, block, pen and star are drawn`);
+    if (result.drawn && result.labels < 1) problems.push('no label was set');
+    if (result.drawn) {
+      const c = await page.evaluate((t) => window.compareWith('reference.png', t[0], t[1]), [kChannelTolerance, result.regions]);
+      for (const [name, data] of [['web.png', c.webPng], ['difference.png', c.diffPng]])
+        fs.writeFileSync(path.join(o.out, name), Buffer.from(data.split(',')[1], 'base64'));
+      console.log(`differing pixels: ${(c.differing * 100).toFixed(2)}%, mean difference ${c.meanDifference.toFixed(2)}` +
+                  ` (pictures in ${o.out})`);
+      if (c.referenceSize[0] !== 720 || c.referenceSize[1] !== 1280) problems.push(`the desktop picture is ${c.referenceSize}`);
+      if (c.differing > kMostDiffering) problems.push(`more than ${kMostDiffering * 100}% of the pixels differ`);
+      for (const r of c.regions) {
+        console.log(`  ${r.name}: mean colour off by ${r.meanDifference.toFixed(2)}`);
+        if (r.meanDifference > kMostRegionDifference) problems.push(`${r.name} does not look as on the desktop`);
+      }
+      if (c.regions.length !== 7) problems.push(`${c.regions.length} of the 7 objects compared`);
+      if (c.meanDifference > kMostMeanDifference) problems.push(`the mean difference is over ${kMostMeanDifference}`);
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  for (const p of problems) console.log(`FAILED: ${p}`);
+  return problems.length ? 1 : 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+  console.log(`FAILED: ${error.stack || error}`);
+  process.exit(1);
+});
