@@ -12,7 +12,7 @@ add_custom_command(OUTPUT ${web_page_assets}.stamp
 add_custom_target(web_page_assets DEPENDS ${web_page_assets}.stamp)
 
 add_executable(talisman_page app/web/web_main.cpp app/web/web_audio_backend.cpp)
-target_link_libraries(talisman_page PRIVATE web_program webportable)
+target_link_libraries(talisman_page PRIVATE web_program webportable webpaint)
 add_dependencies(talisman_page web_page_assets)
 set(web_library ${CMAKE_SOURCE_DIR}/web/library_talisman.js)
 target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--js-library ${web_library}"

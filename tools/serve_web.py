@@ -50,8 +50,8 @@ def resolve(root, url_path):
 
 class PageHandler(http.server.BaseHTTPRequestHandler):
     root = ''
-    server_version = 'talisman-page'
-    sys_version = ''
+    def version_string(self):
+        return 'talisman-page'
 
     def do_GET(self):
         self.send_file(head=False)
@@ -78,7 +78,10 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         self.send_header('X-Content-Type-Options', 'nosniff')
         self.end_headers()
         if not head:
-            self.wfile.write(body)
+            try:
+                self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the browser went away mid-file (a closed tab): nothing to answer
 
     def log_message(self, fmt, *args):
         if not self.server.quiet:

@@ -20,6 +20,7 @@
 #include "app/web/page_probe.h"
 #include "app/web/web_audio_backend.h"
 #include "app/web/web_pointer.h"
+#include "app/web/webgl_painter.h"
 #include "engine/engine.h"
 
 extern "C" {
@@ -42,6 +43,9 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kCanvas = "#game";
+// The same folders as the page serves them: pictures decoded by the browser, the web fonts.
+constexpr const char* kAssetUrl = "assets";
+constexpr const char* kFontUrl = "assets/Fonts";
 
 std::string browserLanguage() {
   char* tag = talisman_browser_language();
@@ -57,11 +61,6 @@ class WebGame {
     engine.device().setUrlLauncher([](const std::string& address) { talisman_open_in_new_tab(address.c_str()); });
     auto log = [&engine](const std::string& text) { engine.device().log(text); };
     engine.audio().setBackend(std::make_unique<WebAudioBackend>(engine.assets(), log));
-    std::set<std::string> sounds;
-    for (const NamedAsset& asset : gameNamedAssets())
-      if (asset.kind == NamedAsset::Kind::Sound)
-        if (std::string file = engine.assets().soundFile(asset.path); !file.empty()) sounds.insert(file);
-    WebAudioBackend::preload(sounds);
     // Preferences and analytics are the only things written to the data folder; each write is kept
     // in IndexedDB once the frame that made it is over.
     engine.trace().setListener([this](const std::string& text) {
@@ -83,18 +82,27 @@ class WebGame {
   engine::Engine& engine() { return game_.engine(); }
   WebPointer& pointer() { return pointer_; }
 
+  // Opens the painter on the canvas and runs start-up's first frame; an EngineError says what failed.
   void start() {
+    engine::Engine& engine = this->engine();
+    std::string error;
+    painter_ = WebGlPainter::open({kCanvas, kAssetDir, kAssetUrl, kFontUrl},
+                                  [&engine](const std::string& text) { engine.device().log(text); }, error);
+    if (!painter_) throw engine::EngineError(error);
     game_.start();
-    engine().step();  // start-up's first frame, with the fixed step as in the window
+    engine.step();
+    painter_->preload(engine);  // its pictures decode while the page goes on loading
     afterFrame();
   }
 
-  // One animation frame: steps by the real time since the last one, clamped.
+  // One animation frame: steps by the real time since the last one, clamped. While the frame drawn
+  // last waits for pictures or the font, the game is not stepped (and that time is not played), so
+  // that what a new screen shows first is its first frame.
   void frame(double nowMs) {
     if (hidden_) return;
     double dt = std::clamp((nowMs - lastMs_) / 1000, 0.0, kMaxFrameSeconds);
     lastMs_ = nowMs;
-    engine().step(dt);
+    if (!painter_->waiting()) engine().step(dt);
     afterFrame();
   }
 
@@ -109,9 +117,12 @@ class WebGame {
     if (hidden) talisman_storage_flush();
   }
 
+  // The canvas was given another size (which clears it): the camera and the pointer follow, and
+  // the next frame is drawn even if nothing in it changed.
   void resize(int canvasW, int canvasH, double pixelRatio) {
     if (canvasW > 0 && canvasH > 0) engine().camera().setScreenSize(canvasW, canvasH);
     pointer_.setPixelRatio(pixelRatio);
+    if (painter_) painter_->redrawNext();
   }
 
   void setStartTime(double nowMs) { lastMs_ = nowMs; }
@@ -132,16 +143,30 @@ class WebGame {
       unsaved_ = false;
       talisman_storage_flush();
     }
-    if (draw_ && draw_()) talisman_frame_drawn();
+    if (painter_ && painter_->draw(engine())) {
+      talisman_frame_drawn();
+      if (!soundsPreloaded_) preloadSounds();
+    }
+  }
+
+  // Starts decoding every sound the game names, once the first frame is shown (nothing sounds before
+  // the first tap, and the first frame should not wait for this).
+  void preloadSounds() {
+    soundsPreloaded_ = true;
+    std::set<std::string> sounds;
+    for (const NamedAsset& asset : gameNamedAssets())
+      if (asset.kind == NamedAsset::Kind::Sound)
+        if (std::string file = engine().assets().soundFile(asset.path); !file.empty()) sounds.insert(file);
+    WebAudioBackend::preload(sounds);
   }
 
   Game game_;
   WebPointer pointer_;
-  // Draws the frame; false when what is shown is already what it would draw. Set by the painter.
-  std::function<bool()> draw_;
+  std::unique_ptr<WebGlPainter> painter_;
   static constexpr size_t kMaxReached = 256;  // nobody asking: it stops growing
   std::vector<std::string> reached_;
   bool unsaved_ = false;
+  bool soundsPreloaded_ = false;
   bool hidden_ = false;
   double lastMs_ = 0;
 };
@@ -199,6 +224,8 @@ EMSCRIPTEN_KEEPALIVE const char* talisman_probe(const char* request) {
 }  // extern "C"
 
 int main() {
+  // Marks for the start-up measurement (bench/web): the program runs, the game has started.
+  EM_ASM(performance.mark('talisman-main'));
   app::Options options;
   options.dataDir = app::kDataDir;
   options.assetDir = app::kAssetDir;
@@ -213,6 +240,7 @@ int main() {
     talisman_show_error(e.what());
     return 1;
   }
+  EM_ASM(performance.mark('talisman-started'));
   app::theGame->setStartTime(emscripten_get_now());
   // 0: at the display's pace (requestAnimationFrame); true: main does not return.
   emscripten_set_main_loop(app::runFrame, 0, 1);
