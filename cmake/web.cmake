@@ -3,7 +3,8 @@
 
 add_library(web_program INTERFACE)
 target_link_libraries(web_program INTERFACE runner)
-# Memory grows with the scene; std::async and threads are not used on the web (see the headless main).
+# Memory grows with the scene. No pthreads: threads hang under node and in a page without cross-origin
+# isolation, so the web programs run on one thread.
 target_link_options(web_program INTERFACE -sALLOW_MEMORY_GROWTH=1)
 
 # --- The headless game under node (build-web/talisman-headless) ------------------------------------

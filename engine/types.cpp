@@ -73,7 +73,7 @@ static void shortestDigits(double value, bool asFloat, std::string& digits, int&
 
 // Written as std::to_chars writes the shortest form (the shorter of plain and scientific notation,
 // plain on a tie), by hand because not every standard library on our targets has the floating-point
-// to_chars.
+// to_chars. printf and strtod read the C locale's decimal point, which the game never changes.
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // also folds -0
   // Prefer the float reading: volumes and times come in as floats, and 0.3f must print as 0.3.

@@ -21,11 +21,14 @@ std::string installedAssetDir(const std::filesystem::path& executable) {
 std::string assetDirFor(const Options& options) {
   if (!options.assetDir.empty()) return options.assetDir;
   if (const char* env = std::getenv("TALISMAN_ASSETS"); env && *env) return env;
+#ifndef __EMSCRIPTEN__
+  // (Under node, /proc/self/exe is node: its ../share/talisman would be a packaged game's, not ours.)
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     if (std::string installed = installedAssetDir(self); !installed.empty()) return installed;
   }
+#endif
   return TALISMAN_ASSET_DIR;
 }
 

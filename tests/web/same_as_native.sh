@@ -2,7 +2,8 @@
 # Runs one headless command line through the native game and through its WebAssembly build under node,
 # each with a fresh data folder, and fails unless both end with the same status and write the same
 # trace, output, errors and data files.
-# usage: same_as_native.sh NATIVE WEB WORKDIR ARGS...   (ARGS without --trace and --data-dir)
+# usage: same_as_native.sh NATIVE WEB WORKDIR ARGS...   (ARGS without --data-dir; the trace goes to a
+# file unless ARGS say where)
 set -uo pipefail
 native=$1 web=$2 work=$3
 shift 3
@@ -11,7 +12,9 @@ for side in native web; do
   mkdir -p "$work/$side"
   binary=$native
   [ "$side" = web ] && binary=$web
-  env --unset=DISPLAY "$binary" "$@" --data-dir "$work/$side/data" --trace "$work/$side/trace" \
+  trace=(--trace "$work/$side/trace")
+  for arg in "$@"; do [ "$arg" = --trace ] && trace=(); done  # the command line names its own
+  env --unset=DISPLAY "$binary" "$@" --data-dir "$work/$side/data" "${trace[@]}" \
     >"$work/$side/stdout" 2>"$work/$side/stderr"
   echo $? >"$work/$side/status"
 done
@@ -30,5 +33,7 @@ if { [ -e "$work/native/data" ] || [ -e "$work/web/data" ]; } &&
   head -20 "$work/data.diff"
   same=1
 fi
-[ $same -eq 0 ] && echo "same as native: status $(cat "$work/native/status"), $(wc -l <"$work/native/trace") trace lines"
+if [ $same -eq 0 ]; then
+  echo "same as native: status $(cat "$work/native/status")"
+fi
 exit $same
