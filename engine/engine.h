@@ -1,5 +1,5 @@
 // The engine: owns the scene's objects, the frame loop and scheduling, and the services that
-// components reach (assets, preferences, audio, device, trace). One Engine per process or test.
+// components reach (assets, preferences, audio, device, strings, trace). One Engine per process or test.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
+#include "engine/strings.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class Engine {
   Preferences& prefs() { return prefs_; }
   AudioManager& audio() { return audio_; }
   Device& device() { return device_; }
+  Strings& strings() { return strings_; }
   Camera& camera() { return camera_; }
   Input& input() { return input_; }
 
@@ -150,6 +152,7 @@ class Engine {
   Preferences prefs_;
   AudioManager audio_;
   Device device_;
+  Strings strings_;
   Camera camera_;
   Input input_;
 

@@ -61,8 +61,22 @@ void Image::bind(ClassBinder<Image>& b) {
       .field("preserveAspect", &Image::preserveAspect);
 }
 
+void Text::show(std::string id, std::map<std::string, std::string> values) {
+  textId = std::move(id);
+  args = std::move(values);
+  text = engine().strings().format(textId, args);
+}
+
+// Resolved once the object is first active: the table is chosen before the scene loads, and an
+// inactive panel's words are not needed before it shows.
+void Text::awake() {
+  if (!textId.empty()) text = engine().strings().format(textId, args);
+}
+
 void Text::bind(ClassBinder<Text>& b) {
   b.field("text", &Text::text)
+      .field("textId", &Text::textId)
+      .field("args", &Text::args)
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
       .field("align", &Text::align)

@@ -1,6 +1,7 @@
 // UI controls. Objects under a Canvas are drawn over the world and hit-tested before it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,14 +57,21 @@ class Image : public Component {
   static void bind(ClassBinder<Image>& b);
 };
 
-// A text label, centred in its object's rectangle unless aligned otherwise.
+// A text label, centred in its object's rectangle unless aligned otherwise. Words come from the
+// string table by id (textId, with ARGS for its placeholders); a literal text is for what no language
+// writes differently (digits).
 class Text : public Component {
  public:
-  std::string text;
+  std::string text;  // what is drawn
+  std::string textId;
+  std::map<std::string, std::string> args;  // placeholder name -> value
   float fontSize = 32;  // pixels at the 720×1280 reference size
   Color color{40, 40, 40, 255};
   std::string align = "center";  // "left", "center" or "right"
   bool bold = true;
+  // Shows the string ID with ARGS from the table in use.
+  void show(std::string id, std::map<std::string, std::string> args = {});
+  void awake() override;
   static void bind(ClassBinder<Text>& b);
 };
 

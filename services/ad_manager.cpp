@@ -25,7 +25,7 @@ AdManager::~AdManager() {
 }
 
 void AdManager::awake() {
-  if (versionText) versionText->text = "Ver " + engine::Device::version();
+  if (versionText) versionText->show("menu.version", {{"version", engine::Device::version()}});
   if (Instance && Instance != this) {
     // The scene was loaded again: the manager kept from the first load stays the only one.
     destroy(object());

@@ -180,7 +180,7 @@ void AdMediationSdk::ensureOverlay() {
   engine::GameObject& bannerLabel = engine_.createObject("AdBannerLabel", &banner);
   bannerLabel.setSize({kBannerWidth, kBannerHeight});
   auto& bannerText = engine_.addComponent<engine::Text>(bannerLabel);
-  bannerText.text = "Advertisement";
+  bannerText.show(kAdvertisementId);
   bannerText.fontSize = 30;
   bannerText.color = kBannerText;
   bannerText.bold = false;
@@ -220,8 +220,8 @@ void AdMediationSdk::setFullScreenVisible(bool visible, AdFormat format) {
   engine::GameObject* screen = objectOf(fullScreenId_);
   if (!screen) return;
   if (visible) {
-    objectOf(titleId_)->get<engine::Text>()->text =
-        format == AdFormat::Interstitial ? "Advertisement" : "Rewarded video";
+    objectOf(titleId_)->get<engine::Text>()->show(format == AdFormat::Interstitial ? kAdvertisementId
+                                                                                  : kRewardedVideoId);
     refreshCountdown();
     bringOverlayToFront();
   }
@@ -232,7 +232,7 @@ void AdMediationSdk::refreshCountdown() {
   engine::GameObject* countdown = objectOf(countdownId_);
   if (!countdown) return;
   int seconds = std::max(1, static_cast<int>(std::ceil(closesAt_ - engine_.time() - 1e-9)));
-  countdown->get<engine::Text>()->text = "Closes in " + std::to_string(seconds) + " s";
+  countdown->get<engine::Text>()->show(kClosesInId, {{"seconds", std::to_string(seconds)}});
 }
 
 void AdMediationSdk::removeOverlay() {

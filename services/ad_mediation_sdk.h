@@ -7,6 +7,7 @@
 // input while shown, both built from UI components on a root object of its own, "AdOverlay".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +58,12 @@ struct RewardedEvents {
 
 class AdMediationSdk {
  public:
+  // The ad screens' words by string id: the banner's and the interstitial's title, the rewarded
+  // video's title, the countdown ("{seconds}").
+  static constexpr const char* kAdvertisementId = "ad.advertisement";
+  static constexpr const char* kRewardedVideoId = "ad.rewardedVideo";
+  static constexpr const char* kClosesInId = "ad.closesIn";
+  static constexpr std::array<const char*, 3> kStringIds{kAdvertisementId, kRewardedVideoId, kClosesInId};
   static constexpr double kInitDelay = 1.0;
   static constexpr double kLoadTime = 0.5;
   static constexpr double kFullScreenTime = 3.0;

@@ -8,6 +8,7 @@ packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev lib
           dpkg-dev file desktop-file-utils appstream
           clang libclang-rt-14-dev  # clang: the second compiler, the sanitizer build and libFuzzer
           vorbis-tools  # the sounds' Ogg Vorbis encoder and decoder (tools/soundgen)
+          python3-fonttools  # the font subsets' check (making them also needs fonts-noto-cjk)
           emscripten node-acorn nodejs  # the WebAssembly build and node to run it (tools/build_web.sh)
           chromium)  # the browser test and benchmark drive the page in it (tests/browser)
 

@@ -17,7 +17,9 @@ The layout:
 - an object of the scene tree that has children never shares a line with them, and sibling objects
   are one per line;
 - keys of a scene object come in a fixed order (see NODE_KEYS), then components, then children;
-  a component starts with "type"; every other key and every array keeps its order.
+  a component starts with "type"; every other key and every array keeps its order;
+- a string table (Text/<language>.json: a flat object of dotted ids to strings) has one entry a
+  line, sorted by id, so that two people adding strings rarely touch the same line.
 
 The loader reads objects into sorted maps, so key order is for people only. Numbers are written as
 Python reads them back (3.0 stays a float, 3 an integer), so each file parses to the same value.
@@ -25,6 +27,7 @@ Python reads them back (3.0 stays a float, 3 an integer), so each file parses to
 
 import argparse
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -36,6 +39,7 @@ SHORT = 40  # a longer entry of a broken object has a line of its own
 
 NODE_KEYS = ["name", "active", "tag", "pos", "size", "sprite", "scale", "rotation", "opacity", "comment"]
 NODE_LAST = ["components", "children"]
+STRING_ID = re.compile(r"^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$")
 
 
 def _reject_duplicates(pairs):
@@ -77,7 +81,14 @@ def _is_template(doc):
     return any(k in doc for k in ("name", "components", "children"))
 
 
+def _is_string_table(doc):
+    return (isinstance(doc, dict) and bool(doc)
+            and all(isinstance(v, str) and STRING_ID.match(k) for k, v in doc.items()))
+
+
 def _ordered(doc):
+    if _is_string_table(doc):
+        return dict(sorted(doc.items()))
     if _is_scene(doc):
         return {**doc, "objects": [_order_node(o) for o in doc["objects"]]}
     if _is_template(doc):
@@ -159,6 +170,9 @@ def _emit(lines, value, depth, head, tail, role):
 def format_json(doc):
     """Returns the text of DOC (a parsed asset) in the layout, ending with a newline."""
     role = "scene" if _is_scene(doc) else "node" if _is_template(doc) else None
+    if _is_string_table(doc):
+        entries = [_one_line(k) + ": " + _one_line(v) for k, v in _ordered(doc).items()]
+        return "{\n" + ",\n".join(" " * INDENT + e for e in entries) + "\n}\n"
     lines = []
     _emit(lines, _ordered(doc), 0, "", "", role)
     return "\n".join(lines) + "\n"

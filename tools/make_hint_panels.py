@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the thirty hint panel templates assets/Prefabs/HINT/Hint1.json ... Hint30.json.
 
-All panels share one layout; only the stage number and the two texts (from assets/Text/hints.json)
-differ, so edit the layout here and rerun instead of touching the JSON by hand:
+All panels share one layout; only the stage number and the two texts differ, so edit the layout
+here and rerun instead of touching the JSON by hand:
 
     python3 tools/make_hint_panels.py          # rewrite the templates
     python3 tools/make_hint_panels.py --check  # exit 1 if a template differs from what it would write
 
-The files are written in the layout of tools/format_assets.py.
+The files are written in the layout of tools/format_assets.py. Every word on a panel is a string id
+of the tables in assets/Text/ (the stage's own texts are "hint.N" and "answer.N"), so one panel
+shows in every language; each id must be in the English table.
 
 Each piece of help starts hidden behind its unlock button (a rewarded ad). The revealed piece
 ("hinton" / "answeron") is an opaque card laid exactly over that button, so once it shows, the
@@ -22,7 +24,7 @@ from pathlib import Path
 from format_assets import format_json
 
 ROOT = Path(__file__).resolve().parent.parent
-TEXTS = ROOT / "assets" / "Text" / "hints.json"
+ENGLISH = ROOT / "assets" / "Text" / "en.json"
 OUT_DIR = ROOT / "assets" / "Prefabs" / "HINT"
 STAGES = range(1, 31)
 
@@ -52,8 +54,12 @@ def obj(name, pos, size, components=(), children=(), active=True):
     return o
 
 
-def text(value, size, colour, align="center"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": colour, "align": align}
+def text(string_id, size, colour, align="center", args=None):
+    label = {"type": "Text", "textId": string_id}
+    if args:
+        label["args"] = args
+    label.update({"fontSize": size, "color": colour, "align": align})
+    return label
 
 
 def heading(name, y, label, icon):
@@ -82,7 +88,7 @@ def revealed(name, y, height, body):
     ], active=False)
 
 
-def panel(stage, hint, answer):
+def panel(stage):
     hint_y, hint_h = 3.0, 3.2
     answer_y, answer_h = -1.75, 4.4
     manager = obj("HintManager", [0, 0], VIEW, [
@@ -91,18 +97,17 @@ def panel(stage, hint, answer):
         obj("panel", [0, -0.1], [8.8, 14.0],
             [{"type": "Image", "sprite": "Sprites/UI/panel_menu", "preserveAspect": False, "raycast": True}]),
         obj("titlePlate", [0, 6.3], [6.4, 1.39], [{"type": "Image", "sprite": "Sprites/UI/title_plate"}]),
-        obj("title", [0, 6.3], [6.0, 1.2], [text(f"Stage {stage} help", 40, PAPER)]),
-        heading("hintHeading", 5.05, "Hint", "Sprites/UI/icon_hint"),
-        unlock_button("hintlocked", hint_y, hint_h, "HintAddOn", "Watch a short video to see the hint"),
-        revealed("hinton", hint_y, hint_h, hint),
-        heading("answerHeading", 0.95, "Answer", "Sprites/UI/star"),
-        unlock_button("answerlocked", answer_y, answer_h, "AnswerAddOn",
-                      "Watch a short video to see the whole answer"),
-        revealed("answeron", answer_y, answer_h, answer),
+        obj("title", [0, 6.3], [6.0, 1.2], [text("hintPanel.title", 40, PAPER, args={"stage": str(stage)})]),
+        heading("hintHeading", 5.05, "hintPanel.hint", "Sprites/UI/icon_hint"),
+        unlock_button("hintlocked", hint_y, hint_h, "HintAddOn", "hintPanel.watchHint"),
+        revealed("hinton", hint_y, hint_h, f"hint.{stage}"),
+        heading("answerHeading", 0.95, "hintPanel.answer", "Sprites/UI/star"),
+        unlock_button("answerlocked", answer_y, answer_h, "AnswerAddOn", "hintPanel.watchAnswer"),
+        revealed("answeron", answer_y, answer_h, f"answer.{stage}"),
         obj("closeButton", [0, -5.4], [4.0, 1.3], [
             {"type": "Button", "onClick": [{"target": "HintManager", "method": "HintPanelOFFcall"}],
              "color": PANEL_EDGE},
-        ], [obj("label", [0, 0], [4.0, 1.3], [text("Close", 30, PAPER)])]),
+        ], [obj("label", [0, 0], [4.0, 1.3], [text("common.close", 30, PAPER)])]),
     ])
     # The root is a canvas of its own as well, so the panel is UI even before it is parented under
     # the stage UI; the veil takes every press that misses the panel.
@@ -112,20 +117,28 @@ def panel(stage, hint, answer):
     ], [manager])
 
 
-def render(stage, texts):
-    entry = texts[str(stage)]
-    return format_json(panel(stage, entry["hint"], entry["answer"]))
+def string_ids(node):
+    for comp in node.get("components", []):
+        if comp.get("type") == "Text":
+            yield comp["textId"]
+    for child in node.get("children", []):
+        yield from string_ids(child)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only compare, write nothing")
     args = parser.parse_args()
-    texts = json.loads(TEXTS.read_text(encoding="utf-8"))
+    english = json.loads(ENGLISH.read_text(encoding="utf-8"))
     stale = []
     for stage in STAGES:
         path = OUT_DIR / f"Hint{stage}.json"
-        body = render(stage, texts)
+        template = panel(stage)
+        missing = [i for i in string_ids(template) if i not in english]
+        if missing:
+            print(f"{ENGLISH.relative_to(ROOT)} has no " + ", ".join(missing), file=sys.stderr)
+            return 1
+        body = format_json(template)
         if args.check:
             if not path.exists() or path.read_text(encoding="utf-8") != body:
                 stale.append(path.name)

@@ -4,9 +4,12 @@
 
 namespace app {
 
-LabelTextures::~LabelTextures() {
+LabelTextures::~LabelTextures() { clear(); }
+
+void LabelTextures::clear() {
   for (auto& [key, label] : labels_)
     if (label.view.texture) maker_.release(label.view.texture);
+  labels_.clear();
 }
 
 TextureView LabelTextures::get(const std::string& text, const TextStyle& style) {

@@ -1,5 +1,5 @@
-// Text labels as white textures (tinted when drawn), cached per string, size, wrap width, alignment
-// and weight, and freed when not drawn for a while. A backend sets the text.
+// Text labels as white textures (tinted when drawn), cached per string, size, box, alignment and
+// weight, and freed when not drawn for a while. A backend sets the text.
 #pragma once
 
 #include <map>
@@ -20,7 +20,7 @@ class LabelMaker {
     bool pending = false;  // the font is not ready yet: ask again in a later frame
   };
   virtual ~LabelMaker() = default;
-  // Sets TEXT in STYLE, white on transparent, lines wrapped and aligned as STYLE says.
+  // Sets TEXT in STYLE, white on transparent, laid out in STYLE's box (app/paint/text_layout.h).
   virtual Made make(const std::string& text, const TextStyle& style) = 0;
   // Frees a texture that make() returned.
   virtual void release(TextureHandle texture) = 0;
@@ -43,6 +43,8 @@ class LabelTextures {
   TextureView get(const std::string& text, const TextStyle& style);
   // Ends a frame: frees the labels that were not drawn during the last kKeepFrames frames.
   void endFrame();
+  // Frees every label (they are set again as they are drawn: the fonts changed).
+  void clear();
   size_t cachedTextures() const { return labels_.size(); }
   // Returns how many labels were rendered so far.
   int renders() const { return renders_; }
@@ -54,7 +56,7 @@ class LabelTextures {
     TextureView view;
     long lastUsed = 0;
   };
-  using Key = std::pair<std::string, std::tuple<int, int, TextAlign, bool>>;
+  using Key = std::pair<std::string, decltype(TextStyle().key())>;
 
   LabelMaker& maker_;
   long frame_ = 0;

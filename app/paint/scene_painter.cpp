@@ -130,6 +130,7 @@ void ScenePainter::drawText(const Look& look, float fontScale) {
   TextStyle style;
   style.pixelSize = static_cast<int>(std::lround(text.fontSize * fontScale));
   style.wrapWidth = box.w >= 1 ? static_cast<int>(box.w) : 0;
+  style.boxHeight = box.h >= 1 ? static_cast<int>(box.h) : 0;
   style.align = textAlignFrom(text.align);
   style.bold = text.bold;
   if (style.pixelSize < 1) return;

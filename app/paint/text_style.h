@@ -1,4 +1,4 @@
-// How a label is set: size, wrapping, alignment and weight.
+// How a label is set: size, its box, alignment and weight.
 #pragma once
 
 #include <string>
@@ -13,10 +13,11 @@ TextAlign textAlignFrom(const std::string& align);
 
 struct TextStyle {
   int pixelSize = 30;
-  int wrapWidth = 0;  // pixels; 0 wraps at line breaks only
+  int wrapWidth = 0;  // the box's width in pixels; 0 wraps at line breaks only
+  int boxHeight = 0;  // 0: as tall as the lines make it
   TextAlign align = TextAlign::Center;
   bool bold = true;
-  auto key() const { return std::tuple(pixelSize, wrapWidth, align, bold); }
+  auto key() const { return std::tuple(pixelSize, wrapWidth, boxHeight, align, bold); }
 };
 
 }  // namespace app

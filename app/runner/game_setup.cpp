@@ -5,6 +5,7 @@
 
 #include "app/runner/demo_board.h"
 #include "game/keyboard_shortcuts.h"
+#include "game/text_language.h"
 
 namespace app {
 
@@ -51,6 +52,9 @@ Game::Game(const Options& options) {
   engine_->setOption("dataDir", options.dataDir);
 }
 
-void Game::start() { engine_->loadScene(kMainScene); }
+void Game::start() {
+  game::useDeviceLanguageStrings(*engine_);
+  engine_->loadScene(kMainScene);
+}
 
 }  // namespace app

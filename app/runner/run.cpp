@@ -6,6 +6,7 @@
 #include "app/runner/monkey.h"
 #include "app/runner/play_script.h"
 #include "app/runner/printable.h"
+#include "app/runner/string_problems.h"
 #include "engine/loader.h"
 #include "stages/stage_table.h"
 
@@ -72,7 +73,8 @@ int checkAllAssets(const Options& options, const DecodeCheck& decode) {
         ++problems;
       }
   // A folder with the main scene is a whole game's: what the code and its tables name must be there.
-  if (!engine.assets().findFile(kMainScene, {".json"}).empty())
+  bool wholeGame = !engine.assets().findFile(kMainScene, {".json"}).empty();
+  if (wholeGame)
     for (const NamedAsset& named : gameNamedAssets()) {
       bool json = named.kind == NamedAsset::Kind::Json;
       bool found = json ? !engine.assets().findFile(named.path, {".json"}).empty()
@@ -82,6 +84,10 @@ int checkAllAssets(const Options& options, const DecodeCheck& decode) {
                   named.path.c_str(), json ? ".json" : " (.wav or .ogg)", named.namedBy.c_str());
       ++problems;
     }
+  for (const std::string& problem : stringProblems(engine.assets(), wholeGame)) {
+    std::printf("%s\n", printable(problem).c_str());
+    ++problems;
+  }
   for (const std::string& path : engine.assets().allJsonPaths()) {
     try {
       for (const std::string& problem : engine::checkAsset(engine, path, gameLookedUpNames())) {

@@ -1,5 +1,6 @@
 #include "app/sdl/game_window.h"
 
+#include "app/paint/label_fonts.h"
 #include "app/sdl/screenshot.h"
 #include "app/sdl/window.h"
 #include "engine/engine.h"
@@ -13,6 +14,11 @@ GameWindow::GameWindow(engine::Engine& engine, Window& window, SpriteRasteriser&
       pointer_(engine.input()),
       lastPlace_(window.place()) {
   syncSizes();
+  try {
+    scene_.texts().setFonts(labelFontsFor(engine.assets(), engine.strings().language()));
+  } catch (const engine::EngineError& e) {
+    engine.device().log(std::string(e.what()) + "; the labels use the system's font");
+  }
 }
 
 void GameWindow::syncSizes() {

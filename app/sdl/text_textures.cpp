@@ -5,44 +5,44 @@
 
 #include <algorithm>
 
+#include "app/sdl/text_layout.h"
+
 namespace app {
 
-SdlLabelMaker::~SdlLabelMaker() {
+SdlLabelMaker::~SdlLabelMaker() { closeFonts(); }
+
+void SdlLabelMaker::closeFonts() {
   for (auto& [bold, open] : fonts_)
-    if (open.font) TTF_CloseFont(open.font);
+    if (open) TTF_CloseFont(open);
+  fonts_.clear();
+}
+
+void SdlLabelMaker::setFontFiles(LabelFonts fonts) {
+  closeFonts();
+  files_ = std::move(fonts);
 }
 
 TTF_Font* SdlLabelMaker::font(bool bold, int pixelSize) {
-  auto [it, added] = fonts_.try_emplace(bold);
-  OpenFont& open = it->second;
+  auto [it, added] = fonts_.try_emplace(bold, nullptr);
   if (added) {
-    open.font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
-    if (!open.font && !bold) open.font = TTF_OpenFont(kBoldFont, pixelSize);
-    open.size = pixelSize;
-    if (!open.font && !fontMissingLogged_) {
+    const std::string& file = bold ? files_.bold : files_.regular;
+    it->second = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!it->second && !fontMissingLogged_) {
       fontMissingLogged_ = true;
-      if (log_) log_(std::string("cannot open the font ") + kBoldFont + ": " + TTF_GetError());
+      if (log_) log_("cannot open the font " + file + ": " + TTF_GetError());
     }
+    if (!it->second) it->second = TTF_OpenFont(bold ? kSystemBoldFont : kSystemRegularFont, pixelSize);
   }
-  if (open.font && open.size != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0)
-    open.size = pixelSize;
-  return open.font;
+  return it->second;
 }
 
 LabelMaker::Made SdlLabelMaker::make(const std::string& text, const TextStyle& style) {
   TTF_Font* f = font(style.bold, style.pixelSize);
   if (!f) return {};
-  TTF_SetFontWrappedAlign(f, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                             : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        std::max(0, style.wrapWidth));
-  // The sprites' pixel format: one texture format means one drawing pipeline for a software GL.
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-  }
+  FittedText layout =
+      fitText(f, text, style.pixelSize, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+  // RGBA32, the sprites' pixel format: one texture format means one drawing pipeline for a software GL.
+  SDL_Surface* surface = renderFitted(f, layout, style.align);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   Made made;
   if (texture) {

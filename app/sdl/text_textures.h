@@ -1,10 +1,12 @@
-// Text labels on an SDL renderer: the shared label cache over textures set with SDL2_ttf.
+// Text labels on an SDL renderer: the shared label cache over textures set with SDL2_ttf, each label
+// laid out in its box (app/paint/text_layout.h) in the fonts of the language in use.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
 
+#include "app/paint/label_fonts.h"
 #include "app/paint/label_textures.h"
 #include "app/paint/text_style.h"
 
@@ -13,14 +15,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace app {
 
-// Sets labels with SDL2_ttf in DejaVu Sans.
+// Sets labels with SDL2_ttf, in the system's DejaVu Sans until setFonts() names others.
 class SdlLabelMaker : public LabelMaker {
  public:
   using Log = std::function<void(const std::string&)>;
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  // Makes textures for RENDERER; LOG hears once that no font can be opened.
+  // Makes textures for RENDERER; LOG hears once that a font cannot be opened.
   SdlLabelMaker(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {}
   ~SdlLabelMaker() override;
   SdlLabelMaker(const SdlLabelMaker&) = delete;
@@ -28,18 +28,19 @@ class SdlLabelMaker : public LabelMaker {
 
   Made make(const std::string& text, const TextStyle& style) override;
   void release(TextureHandle texture) override;
+  // Sets the labels from now on in FONTS (a file that cannot be opened falls back to the system's
+  // DejaVu Sans, logged once).
+  void setFontFiles(LabelFonts fonts);
 
  private:
-  // Returns the font of that weight set to PIXEL_SIZE (one open font per weight, resized as needed).
+  // Returns the font of that weight (one open font per weight, resized as labels need), or null.
   TTF_Font* font(bool bold, int pixelSize);
-  struct OpenFont {
-    TTF_Font* font = nullptr;
-    int size = 0;
-  };
+  void closeFonts();
 
   SDL_Renderer* renderer_;
   Log log_;
-  std::map<bool, OpenFont> fonts_;  // by weight (bold)
+  LabelFonts files_{kSystemRegularFont, kSystemBoldFont};
+  std::map<bool, TTF_Font*> fonts_;  // by weight (bold)
   bool fontMissingLogged_ = false;
 };
 
@@ -48,6 +49,13 @@ class TextTextures : private SdlLabelMaker, public LabelTextures {
  public:
   TextTextures(SDL_Renderer* renderer, Log log)
       : SdlLabelMaker(renderer, std::move(log)), LabelTextures(static_cast<SdlLabelMaker&>(*this)) {}
+
+  // Sets the labels from now on in FONTS (see SdlLabelMaker::setFontFiles); the labels made so far are
+  // dropped.
+  void setFonts(LabelFonts fonts) {
+    clear();
+    setFontFiles(std::move(fonts));
+  }
 };
 
 }  // namespace app

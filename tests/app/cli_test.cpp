@@ -246,7 +246,7 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
 
 TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
   scratch.write("assets/Prefabs/Good.json", R"({"name": "Good", "components": [{"type": "Canvas"}],
-    "children": [{"name": "label", "components": [{"type": "Text", "text": "hello"}]}]})");
+    "children": [{"name": "label", "components": [{"type": "Text", "text": "1 / 5"}]}]})");
   scratch.write("assets/Prefabs/Broken.json",
                 R"({"name": "Broken", "components": [{"type": "NoSuchClass"}]})");
   scratch.write("assets/Prefabs/Syntax.json", "{\"name\": \"Syntax\",\n\"children\": [}");
@@ -359,7 +359,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "/SE/cut-late.ogg: the sound holds no samples", "/SE/text.wav: cannot decode the sound",
                    "/Sprites/cut.svg: cannot decode the picture (Couldn't parse SVG image)",
                    "/Sprites/text.png: cannot decode the picture",
-                   "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}}),
+                   "/Sprites/text.svg: cannot decode the picture (Couldn't parse SVG image)"}},
+        BadAssets{"Strings",
+                  [](const TempDir& s) {
+                    s.write("assets/Text/en.json", R"({"a.greet": "Hello {name}", "a.two": "Two"})");
+                    s.write("assets/Text/ja.json", R"({"a.greet": "こんにちは", "a.old": "古い"})");
+                    s.write("assets/Text/zh-Hans.json", R"({"a.greet": 5})");
+                    s.write("assets/Prefabs/Labels.json", R"({"name": "Labels", "children": [
+                      {"name": "known", "components": [{"type": "Text", "textId": "a.two"}]},
+                      {"name": "unknown", "components": [{"type": "Text", "textId": "a.three"}]},
+                      {"name": "digits", "components": [{"type": "Text", "text": "1 / 5"}]},
+                      {"name": "words", "components": [{"type": "Text", "text": "Close"}]}]})");
+                  },
+                  {"/Text/ja.json: no string 'a.two'",
+                   "/Text/ja.json: 'a.greet' must have the placeholders of \"Hello {name}\"",
+                   "/Text/ja.json: 'a.old' is not in " ,
+                   "/Text/zh-Hans.json: 'a.greet' is not a string",
+                   "/Prefabs/Labels.json: Labels/unknown: no string 'a.three'",
+                   "/Prefabs/Labels.json: Labels/words: the words \"Close\" need a string id"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {

@@ -18,6 +18,7 @@
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
+#include "game/text_language.h"
 #include "items/drag_script.h"
 #include "items/item_bar.h"
 #include "items/ui_manager.h"
@@ -42,6 +43,7 @@ class GameTest : public ::testing::Test {
     engine_->device().setLogToStderr(false);
     engine_->setOption("ads", ads);
     if (!dataDir_.empty()) engine_->setOption("dataDir", dataDir_);
+    game::useDeviceLanguageStrings(*engine_);
     engine_->loadScene("Scenes/Main");
     engine_->step();
   }

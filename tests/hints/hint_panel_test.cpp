@@ -277,10 +277,13 @@ TEST_F(HintPanelTest, UnlockingAgainSendsTheEventAndStoresAgain) {
 }
 
 TEST_F(HintPanelTest, EveryStageHasItsPanelWithItsOwnTexts) {
-  std::ifstream in(std::string(TALISMAN_ASSET_DIR) + "/Text/hints.json");
-  ASSERT_TRUE(in) << "assets/Text/hints.json";
+  std::ifstream in(std::string(TALISMAN_ASSET_DIR) + "/Text/en.json");
+  ASSERT_TRUE(in) << "assets/Text/en.json";
   nlohmann::json texts = nlohmann::json::parse(in);
-  bootIntoStage1();
+  // Every piece unlocked, so each panel opens with both texts showing.
+  std::map<std::string, int> unlocked;
+  for (int n = 1; n <= 30; ++n) unlocked["hinton" + std::to_string(n)] = unlocked["answeron" + std::to_string(n)] = 1;
+  bootIntoStage1(unlocked);
   for (int n = 1; n <= 30; ++n) {
     SCOPED_TRACE("stage " + std::to_string(n));
     openPanelOf(n);
@@ -290,13 +293,17 @@ TEST_F(HintPanelTest, EveryStageHasItsPanelWithItsOwnTexts) {
     ASSERT_NE(manager->hinton, nullptr);
     ASSERT_NE(manager->answeron, nullptr);
     EXPECT_EQ(manager->playManager, &pm());
-    EXPECT_EQ(shown(), "- -");
+    EXPECT_EQ(shown(), "hint answer");
     for (const char* handler : {"HintAddOn", "AnswerAddOn", "HintPanelOFFcall"})
       EXPECT_NE(button(handler), nullptr) << handler;
-    const std::string& hint = texts[std::to_string(n)]["hint"].get_ref<const std::string&>();
-    const std::string& answer = texts[std::to_string(n)]["answer"].get_ref<const std::string&>();
-    EXPECT_EQ(manager->hinton->findChild("text")->get<engine::Text>()->text, hint);
-    EXPECT_EQ(manager->answeron->findChild("text")->get<engine::Text>()->text, answer);
+    ASSERT_TRUE(manager->hinton->activeInHierarchy());
+    ASSERT_TRUE(manager->answeron->activeInHierarchy());
+    EXPECT_EQ(manager->hinton->findChild("text")->get<engine::Text>()->text,
+              texts["hint." + std::to_string(n)].get<std::string>());
+    EXPECT_EQ(manager->answeron->findChild("text")->get<engine::Text>()->text,
+              texts["answer." + std::to_string(n)].get<std::string>());
+    EXPECT_EQ(panel()->findChild("HintManager")->findChild("title")->get<engine::Text>()->text,
+              "Stage " + std::to_string(n) + " help");
     closePanel();
     EXPECT_EQ(panel(), nullptr);
   }

@@ -16,6 +16,7 @@
 
 #include "app/runner/game_setup.h"
 #include "engine/engine.h"
+#include "game/text_language.h"
 
 namespace testing_support {
 
@@ -47,7 +48,7 @@ class TempDir {
 // test tree, may be empty) as "Fixtures".
 inline void makeAssetDir(const fs::path& dir, const std::string& fixtures, bool linkConfig = true) {
   fs::path real = TALISMAN_ASSET_DIR;
-  for (const char* sub : {"BGM", "SE"}) fs::create_directory_symlink(real / sub, dir / sub);
+  for (const char* sub : {"BGM", "SE", "Text"}) fs::create_directory_symlink(real / sub, dir / sub);
   if (linkConfig) fs::create_directory_symlink(real / "Config", dir / "Config");
   if (!fixtures.empty())
     fs::create_directory_symlink(fs::path(TALISMAN_TEST_DIR) / fixtures, dir / "Fixtures");
@@ -78,6 +79,7 @@ class TestGame {
     app::registerGameClasses(engine_->registry());
     engine_->setOption("ads", o.ads);
     engine_->setOption("dataDir", config.dataDir);
+    game::useDeviceLanguageStrings(*engine_);
     engine_->trace().setListener([this](const std::string& text) {
       lines_.push_back({engine_->frame(), text});
     });

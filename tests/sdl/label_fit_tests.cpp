@@ -1,0 +1,147 @@
+// Every label of the game's scenes and templates, in every language, laid out at its box in its
+// language's font as the window lays it out: it fits (wrapped or set smaller, never cut), and its font
+// has every character it shows.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/runner/game_setup.h"
+#include "app/paint/label_fonts.h"
+#include "app/sdl/text_layout.h"
+#include "engine/engine.h"
+#include "engine/load_context.h"
+#include "engine/loader.h"
+#include "engine/ui.h"
+#include "game/text_language.h"
+
+namespace {
+
+struct Label {
+  std::string where;  // "Scenes/Main.json: Canvas/menupanel/title"
+  const engine::Text* text;
+  int boxW, boxH;     // pixels at the reference size
+  int pixelSize;
+};
+
+// The code points of UTF-8 TEXT (the tables are valid UTF-8: the JSON parser checked).
+std::u32string codePoints(const std::string& text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra ? c & (0x3F >> extra) : c;
+    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    out += cp;
+    i += 1 + extra;
+  }
+  return out;
+}
+
+class LabelFit : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    engine::EngineConfig config;
+    config.assetDir = TALISMAN_ASSET_DIR;
+    engine_ = std::make_unique<engine::Engine>(config);
+    app::registerGameClasses(engine_->registry());
+    engine_->device().setLanguage(GetParam());
+    game::useDeviceLanguageStrings(*engine_);
+    for (const std::string& path : engine_->assets().allJsonPaths())
+      if (path.rfind("Prefabs/", 0) == 0 || path.rfind("Scenes/", 0) == 0) load(path);
+    // The fonts of the table in use: a language without a table is shown in English, as the game does.
+    app::LabelFonts files = app::labelFontsFor(engine_->assets(), engine_->strings().language());
+    regular_ = TTF_OpenFont(files.regular.c_str(), 30);
+    bold_ = TTF_OpenFont(files.bold.c_str(), 30);
+    ASSERT_NE(regular_, nullptr) << files.regular << ": " << TTF_GetError();
+    ASSERT_NE(bold_, nullptr) << files.bold << ": " << TTF_GetError();
+  }
+  void TearDown() override {
+    if (regular_) TTF_CloseFont(regular_);
+    if (bold_) TTF_CloseFont(bold_);
+    roots_.clear();
+    TTF_Quit();
+  }
+
+  void load(const std::string& path) {
+    const nlohmann::json& desc = engine_->assets().json(path);
+    if (!desc.is_object()) return;
+    std::vector<const nlohmann::json*> trees;
+    if (desc.contains("objects")) {
+      for (const nlohmann::json& o : desc["objects"]) trees.push_back(&o);
+    } else if (desc.contains("name") || desc.contains("children")) {
+      trees.push_back(&desc);
+    }
+    for (const nlohmann::json* tree : trees) {
+      engine::LoadContext ctx(*engine_, path + ".json");
+      roots_.push_back(engine::buildTree(*engine_, *tree, ctx));
+      collect(*roots_.back(), path + ".json: " + roots_.back()->name());
+    }
+  }
+
+  void collect(const engine::GameObject& obj, const std::string& where) {
+    if (const engine::Text* text = obj.get<engine::Text>()) {
+      engine::Rect rect = obj.worldRect();
+      const float ppu = engine::Camera::kReferenceWidth / engine::Camera::kWorldWidth;
+      labels_.push_back({where, text, static_cast<int>(rect.size.x * ppu), static_cast<int>(rect.size.y * ppu),
+                         static_cast<int>(std::lround(text->fontSize * std::abs(obj.worldScale().y)))});
+    }
+    for (auto& child : obj.children()) collect(*child, where + "/" + child->name());
+  }
+
+  // What the label shows in this language, as its first activation would set it.
+  std::string shown(const engine::Text& text) const {
+    return text.textId.empty() ? text.text : engine_->strings().format(text.textId, text.args);
+  }
+  static std::string named(const engine::Text& text) {
+    return text.textId.empty() ? "the literal \"" + text.text + "\"" : "'" + text.textId + "'";
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  std::vector<std::unique_ptr<engine::GameObject>> roots_;
+  std::vector<Label> labels_;
+  TTF_Font* regular_ = nullptr;
+  TTF_Font* bold_ = nullptr;
+};
+
+TEST_P(LabelFit, EveryLabelFitsItsBox) {
+  ASSERT_GT(labels_.size(), 300u) << "the scene and the templates were read";
+  for (const Label& label : labels_) {
+    std::string text = shown(*label.text);
+    if (text.empty() || label.pixelSize < 1) continue;
+    TTF_Font* font = label.text->bold ? bold_ : regular_;
+    app::FittedText fitted = app::fitText(font, text, label.pixelSize, label.boxW, label.boxH);
+    SDL_Surface* surface = app::renderFitted(font, fitted, app::TextAlign::Center);
+    ASSERT_NE(surface, nullptr) << named(*label.text) << ": " << TTF_GetError();
+    int drawnW = surface->w;
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(fitted.fits && drawnW <= label.boxW)
+        << GetParam() << ": " << named(*label.text) << " overflows its " << label.boxW << "x" << label.boxH
+        << " box at " << label.where << ": " << fitted.width << "x" << fitted.height << " even at "
+        << fitted.pixelSize << " px (asked " << label.pixelSize << ")";
+  }
+}
+
+TEST_P(LabelFit, TheFontHasEveryCharacterALabelShows) {
+  for (const Label& label : labels_) {
+    TTF_Font* font = label.text->bold ? bold_ : regular_;
+    for (char32_t c : codePoints(shown(*label.text))) {
+      if (c == U'\n') continue;
+      EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
+          << GetParam() << ": " << named(*label.text) << " shows U+" << std::hex << static_cast<uint32_t>(c)
+          << ", which its font lacks";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFit, ::testing::ValuesIn(game::textLanguages()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+}  // namespace
