@@ -17,6 +17,8 @@ export function serve(dir) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(ROOT, 'tools', 'serve_web.py'), '--dir', dir, '--port', '0', '--quiet'],
                          {stdio: ['ignore', 'pipe', 'inherit']});
+    // A test that dies on an error leaves no server behind.
+    process.on('exit', () => server.kill());
     let out = '';
     server.stdout.on('data', (chunk) => {
       out += chunk;

@@ -1,14 +1,20 @@
 // The page in Chromium from a fresh profile: the opening, the tutorial's two moves and stage 1 to its
 // clear, all with real touch and mouse events; after a reload the progress is still there, read back
-// from IndexedDB. Usage: node play_stage1.mjs PAGE_DIR
+// from IndexedDB, and the stage select looks as the desktop's within a tolerance (the two SVG
+// rasterisers and text renderers smooth edges differently).
+//   node play_stage1.mjs PAGE_DIR TALISMAN [OUT_DIR]   (TALISMAN: the desktop binary; OUT_DIR: the pictures)
 import assert from 'node:assert/strict';
 import {drag, launch, openPage, press, probe, serve, sleep, waitFor, waitSaved} from './page_driver.mjs';
+import {canvasShot, compareShots, desktopShot} from './screenshot.mjs';
 
-const dir = process.argv[2];
-if (!dir) {
-  console.error('usage: node play_stage1.mjs PAGE_DIR');
+const [dir, talisman, outDir] = process.argv.slice(2);
+if (!dir || !talisman) {
+  console.error('usage: node play_stage1.mjs PAGE_DIR TALISMAN [OUT_DIR]');
   process.exit(2);
 }
+// Pixels where some channel differs by more than 64, and the mean difference of the channels (of 255).
+const kMostFarShare = 0.03;
+const kMostMeanDifference = 4;
 
 const server = await serve(dir);
 const {browser, close} = await launch();
@@ -98,6 +104,18 @@ try {
   await waitFor(page, 'active stageselectscleen', 1);
   assert.equal((await probe(page, 'active lock2')).value, 0, 'stage 2 is locked');
   assert.equal((await probe(page, 'active lock3')).value, 1, 'stage 3 is open');
+
+  step('the stage select looks as the desktop\'s');
+  await sleep(3000);
+  const shot = await canvasShot(page);
+  const desktop = desktopShot(talisman, ['--pref', 'OPON=1', '--pref', 'clear=1', '--ads', 'ready'],
+                              ['press StartScreenDEL', 'wait 3']);
+  const difference = await compareShots(browser, shot, desktop, outDir);
+  await page.bringToFront();
+  console.log('  difference: %s', JSON.stringify(difference));
+  assert.ok(!difference.error, difference.error);
+  assert.ok(difference.farShare <= kMostFarShare, 'too many pixels differ');
+  assert.ok(difference.mean <= kMostMeanDifference, 'the mean difference is too large');
   assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
 
   step('music plays on the stage select; the menu mutes music and effects and turns them on again');

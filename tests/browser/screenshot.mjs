@@ -4,17 +4,18 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 
-// Runs the desktop game under Xvfb with ARGS and SCRIPT (play-script lines) and returns its
-// --screenshot as base64 PNG.
+// Runs the desktop game in an offscreen window with ARGS and SCRIPT (play-script lines) and returns
+// its --screenshot as base64 PNG.
 export function desktopShot(talisman, args, script) {
   const scratch = mkdtempSync(path.join(tmpdir(), 'talisman-desktop-shot-'));
   try {
     const scriptFile = path.join(scratch, 'shot.play');
     const shot = path.join(scratch, 'shot.png');
     writeFileSync(scriptFile, script.join('\n') + '\n');
-    const run = spawnSync('xvfb-run', ['-a', '-s', '-screen 0 720x1280x24', talisman, ...args, '--script', scriptFile,
-                                       '--data-dir', path.join(scratch, 'data'), '--screenshot', shot],
-                          {encoding: 'utf8', timeout: 120000});
+    const run = spawnSync(talisman, [...args, '--script', scriptFile, '--data-dir', path.join(scratch, 'data'),
+                                     '--screenshot', shot],
+                          {encoding: 'utf8', timeout: 120000,
+                           env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'}});
     if (run.status !== 0) throw new Error('the desktop screenshot failed: ' + run.stderr);
     return readFileSync(shot).toString('base64');
   } finally {
