@@ -7,13 +7,15 @@ target_link_libraries(webpaint PUBLIC paint)
 set(TALISMAN_WEBGL_PAINTER_JS ${CMAKE_SOURCE_DIR}/app/web/webgl_painter.js)
 target_link_options(webpaint INTERFACE "SHELL:--js-library ${TALISMAN_WEBGL_PAINTER_JS}")
 
-# The painter's check in a page (tests/web/paint): the demo template's first frame, compared with the
-# desktop's by tests/web/paint/paint_check.mjs in headless Chromium.
+# The painter's check in a page (tests/web/paint): known first frames, compared with the desktop's by
+# tests/web/paint/paint_check.mjs in headless Chromium. It reads the assets but the sounds as files.
 add_executable(paint_check ${CMAKE_SOURCE_DIR}/tests/web/paint/paint_check.cpp)
-target_link_libraries(paint_check PRIVATE webpaint)
-target_link_options(paint_check PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Demo@/assets/Demo"
-                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Sprites/Items/pen.svg@/assets/Sprites/Items/pen.svg")
+target_link_libraries(paint_check PRIVATE web_program webpaint)
+target_link_options(paint_check PRIVATE -sENVIRONMENT=web
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+                    "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg"
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web/paint/stage-select.play@/checks/stage-select.play")
+file(GLOB_RECURSE paint_check_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_target_properties(paint_check PROPERTIES OUTPUT_NAME paint_check SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/paint-check
-                      LINK_DEPENDS ${TALISMAN_WEBGL_PAINTER_JS})
+                      LINK_DEPENDS "${TALISMAN_WEBGL_PAINTER_JS};${paint_check_assets}")

@@ -27,7 +27,8 @@ bool breaksAnywhere(char32_t c) {
 // Never at the start of a line: closing brackets and punctuation, small kana, the long vowel mark.
 bool noLineStart(char32_t c) {
   static constexpr std::u32string_view kClosing =
-      U"、。，．・：；？！゛゜ー〜…‥）〕］｝〉》」』】〙〗’”ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U"、。，．・：；？！゛゜ー〜…‥）〕］｝〉》」』】〙〗’”ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャ"
+      U"ュョヮヵヶ"
       U"!%),.:;?]}";
   return kClosing.find(c) != std::u32string_view::npos;
 }
@@ -91,7 +92,8 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth, const M
   size_t from = 0;
   while (true) {
     size_t newline = text.find('\n', from);
-    std::string_view paragraph = text.substr(from, newline == std::string_view::npos ? newline : newline - from);
+    std::string_view paragraph =
+        text.substr(from, newline == std::string_view::npos ? newline : newline - from);
     if (maxWidth > 0)
       breakParagraph(paragraph, maxWidth, measure, lines);
     else

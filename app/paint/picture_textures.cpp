@@ -20,9 +20,13 @@ PictureTextures::PictureTextures(PictureMaker& maker, Log log) : maker_(maker), 
   if (int most = maker_.maxTextureSize(); most > 0) maxSize_ = std::min(kMaxSize, most);
 }
 
-PictureTextures::~PictureTextures() {
-  for (auto& [file, picture] : pictures_)
+PictureTextures::~PictureTextures() { clear(); }
+
+void PictureTextures::clear() {
+  for (auto& [file, picture] : pictures_) {
     for (auto& e : picture.sizes) maker_.release(e.view.texture);
+    picture.sizes.clear();
+  }
 }
 
 int PictureTextures::bucket(float pixels) {

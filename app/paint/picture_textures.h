@@ -63,6 +63,8 @@ class PictureTextures {
   static std::pair<int, int> firstSize(const engine::Sprite& sprite, float width, float height);
   // Ends a frame: frees the textures that were not drawn during the last kKeepFrames frames.
   void endFrame();
+  // Frees every texture (they are made again as they are drawn: the backend lost them).
+  void clear();
   // Returns how many times a picture was rasterised or decoded so far.
   int loads() const { return loads_; }
   // Returns how many pictures get() found not ready since the last endFrame().

@@ -13,8 +13,10 @@ FittedText layoutAt(TextMeasure& measure, const std::string& text, int pixelSize
   FittedText out;
   out.pixelSize = pixelSize;
   measure.setPixelSize(pixelSize);
-  out.lines = breakLines(text, boxW, [&measure](std::string_view run) { return run.empty() ? 0 : measure.width(run); });
-  for (const std::string& line : out.lines) out.width = std::max(out.width, line.empty() ? 0 : measure.width(line));
+  out.lines = breakLines(text, boxW,
+                         [&measure](std::string_view run) { return run.empty() ? 0 : measure.width(run); });
+  for (const std::string& line : out.lines)
+    out.width = std::max(out.width, line.empty() ? 0 : measure.width(line));
   out.pitch = std::min(measure.lineSkip(), static_cast<int>(std::ceil(kMaxLinePitch * pixelSize)));
   out.height = static_cast<int>(out.lines.size() - 1) * out.pitch + pixelSize;
   return out;

@@ -1,11 +1,16 @@
 #include "app/web/web_textures.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
+#include "app/paint/text_layout.h"
 #include "app/web/web_paint_calls.h"
 #include "app/web/webgl_quad_backend.h"
 
 namespace app {
+
+int WebPictureMaker::maxTextureSize() const { return talisman_paint_max_texture_size(); }
 
 PictureMaker::Made WebPictureMaker::make(const std::string& file, int width, int height) {
   int32_t out[4] = {};
@@ -29,16 +34,46 @@ void WebPictureMaker::release(TextureHandle texture) { talisman_paint_release(we
 
 void WebPictureMaker::preload(const std::string& file) { talisman_picture_preload(file.c_str()); }
 
+namespace {
+
+// Measures text with the browser's canvas, in the labels' faces.
+class CanvasMeasure : public TextMeasure {
+ public:
+  explicit CanvasMeasure(bool bold) : bold_(bold) {}
+  void setPixelSize(int pixelSize) override { talisman_text_font(pixelSize, bold_); }
+  int width(std::string_view run) override { return talisman_text_width(std::string(run).c_str()); }
+  int lineSkip() override { return talisman_text_line_skip(); }
+
+ private:
+  bool bold_;
+};
+
+}  // namespace
+
 LabelMaker::Made WebLabelMaker::make(const std::string& text, const TextStyle& style) {
-  int32_t out[3] = {};
-  int align = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? 2 : 1;
   Made made;
-  if (talisman_label_make(text.c_str(), style.pixelSize, style.wrapWidth, align, style.bold, out) == 1) {
+  if (talisman_fonts_pending()) {
     made.pending = true;
-  } else if (out[0] != 0) {
-    made.view = {webTexture(out[0]), out[1], out[2]};
+    return made;
   }
+  char error[256] = {};
+  if (talisman_fonts_error(error, sizeof error) && log_)
+    log_(std::string(error) + "; its labels use the browser's font");
+  CanvasMeasure measure(style.bold);
+  FittedText layout =
+      fitText(measure, text, style.pixelSize, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+  if (layout.width <= 0) return made;
+  std::string lines;
+  for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
+  int align = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? 2 : 1;
+  int32_t out[3] = {};
+  talisman_label_render(lines.c_str(), layout.pixelSize, style.bold, layout.width, layout.pitch, align, out);
+  if (out[0] != 0) made.view = {webTexture(out[0]), out[1], out[2]};
   return made;
+}
+
+void WebLabelMaker::useFonts(const LabelFonts& fonts) {
+  talisman_fonts_use(fonts.regular.c_str(), fonts.bold.c_str());
 }
 
 void WebLabelMaker::release(TextureHandle texture) { talisman_paint_release(webTextureNumber(texture)); }

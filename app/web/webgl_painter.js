@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
     sizeUniform: null,
     textures: [null],  // by number; 0 is none
     freeNumbers: [],
+    lost: false,   // the context is gone for now
+    reset: false,  // it came back since the program last asked
     white: 0,
     assetDir: '',
     assetUrl: '',
@@ -45,6 +47,42 @@ mergeInto(LibraryManager.library, {
       'out vec4 outColor;\n' +
       'void main() { outColor = texture(picture, vUv) * vColor; }\n',
 
+    // Makes the program, the buffers, the blending and the white texture on GL; false on failure.
+    setUp: function (gl) {
+      var P = TalismanPaint;
+      var program = gl.createProgram();
+      gl.attachShader(program, P.compile(gl, gl.VERTEX_SHADER, P.vertexShader));
+      gl.attachShader(program, P.compile(gl, gl.FRAGMENT_SHADER, P.fragmentShader));
+      gl.bindAttribLocation(program, 0, 'position');
+      gl.bindAttribLocation(program, 1, 'color');
+      gl.bindAttribLocation(program, 2, 'uv');
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return false;
+      P.program = program;
+      P.sizeUniform = gl.getUniformLocation(program, 'size');
+      gl.useProgram(program);
+      gl.uniform1i(gl.getUniformLocation(program, 'picture'), 0);
+      P.vertexBuffer = gl.createBuffer();
+      P.indexBuffer = gl.createBuffer();
+      var vao = gl.createVertexArray();
+      gl.bindVertexArray(vao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, P.vertexBuffer);
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, P.indexBuffer);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
+      gl.enableVertexAttribArray(1);
+      gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, 20, 8);
+      gl.enableVertexAttribArray(2);
+      gl.vertexAttribPointer(2, 2, gl.FLOAT, false, 20, 12);
+      // The desktop's blending: colour by source alpha, alpha added over.
+      gl.enable(gl.BLEND);
+      gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.disable(gl.DEPTH_TEST);
+      gl.disable(gl.CULL_FACE);
+      P.white = P.addTexture(1, 1, new Uint8Array([255, 255, 255, 255]));
+      return true;
+    },
+
     // Makes a texture of RGBA pixels, not premultiplied, smoothed when scaled as on the desktop.
     addTexture: function (width, height, pixels) {
       var gl = TalismanPaint.gl;
@@ -63,7 +101,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // A 2D canvas of at least WIDTH x HEIGHT, cleared, for drawing a picture or a label before upload.
+    // It keeps its size for the next picture, unless it grew past what is worth keeping.
     rasterCanvas: function (width, height) {
+      var keep = 2048 * 2048;
+      if (TalismanPaint.raster && TalismanPaint.raster.canvas.width * TalismanPaint.raster.canvas.height > keep &&
+          width * height <= keep) {
+        TalismanPaint.raster = null;
+      }
       if (!TalismanPaint.raster) {
         var canvas = document.createElement('canvas');
         TalismanPaint.raster = canvas.getContext('2d', {willReadFrequently: true});
@@ -78,8 +122,8 @@ mergeInto(LibraryManager.library, {
       return ctx;
     },
 
-    // Where FILE, a path in the program's file system, is fetched from: under the served asset folder
-    // when it is in the asset folder, else its bytes come from the program's file system.
+    // Where FILE, a path in the program's file system, is served: under the served asset folder when
+    // it is in the asset folder; null for a file the page does not serve.
     urlOf: function (file) {
       var dir = TalismanPaint.assetDir;
       if (TalismanPaint.assetUrl && dir && file.startsWith(dir + '/')) {
@@ -103,14 +147,7 @@ mergeInto(LibraryManager.library, {
       if (known) return known;
       var entry = {state: 'loading', image: null, error: ''};
       TalismanPaint.pictures.set(file, entry);
-      var url = TalismanPaint.urlOf(file);
-      var bytes = url
-        ? fetch(url).then(function (response) {
-            if (!response.ok) throw new Error('cannot fetch ' + url + ' (HTTP ' + response.status + ')');
-            return response.arrayBuffer();
-          })
-        : Promise.resolve().then(function () { return FS.readFile(file); });
-      bytes.then(function (data) {
+      TalismanPaint.bytesOf(file).then(function (data) {
         var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
         var image = new Image();
         var objectUrl = URL.createObjectURL(blob);
@@ -145,41 +182,35 @@ mergeInto(LibraryManager.library, {
       return true;
     },
 
-    fontFamily: '"Talisman Sans", sans-serif',
+    fontFamily: 'sans-serif',  // the labels' family once its faces are in
+    fontsLoaded: 0,            // families made so far: each setting of the fonts is a new one
+    fontError: '',             // why a font could not be had, until the program asks
 
-    // Splits TEXT into lines: at line breaks, and between words where a line grows past WRAP pixels
-    // (0: line breaks only). A word longer than the line is broken between characters.
-    wrapLines: function (ctx, text, wrap) {
-      var lines = [];
-      text.split('\n').forEach(function (paragraph) {
-        if (wrap <= 0) {
-          lines.push(paragraph);
-          return;
-        }
-        var line = '';
-        paragraph.split(' ').forEach(function (word, i) {
-          var candidate = i == 0 ? word : line + ' ' + word;
-          if (i == 0 || ctx.measureText(candidate).width <= wrap) {
-            line = candidate;
-          } else {
-            lines.push(line);
-            line = word;
-          }
-          while (line.length > 1 && ctx.measureText(line).width > wrap) {
-            var cut = line.length - 1;
-            while (cut > 1 && ctx.measureText(line.substring(0, cut)).width > wrap) --cut;
-            lines.push(line.substring(0, cut));
-            line = line.substring(cut);
-          }
-        });
-        lines.push(line);
+    // Reads FILE's bytes: from the served asset folder when it is in it, else from the program's files.
+    bytesOf: function (file) {
+      var url = TalismanPaint.urlOf(file);
+      if (!url) return Promise.resolve().then(function () { return FS.readFile(file); });
+      return fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('cannot fetch ' + url + ' (HTTP ' + response.status + ')');
+        return response.arrayBuffer();
       });
-      return lines;
+    },
+
+    // The canvas font of a label: its weight, size and the labels' family.
+    fontOf: function (pixelSize, bold) {
+      return (bold ? 'bold ' : '') + pixelSize + 'px ' + TalismanPaint.fontFamily;
+    },
+
+    // The font's ascent and descent at the context's font, in whole pixels as a rasteriser sets them.
+    verticalMetrics: function (ctx, pixelSize) {
+      var m = ctx.measureText('Hg');
+      return {ascent: Math.ceil(m.fontBoundingBoxAscent || pixelSize * 0.93),
+              descent: Math.ceil(m.fontBoundingBoxDescent || pixelSize * 0.24)};
     },
   },
 
   talisman_paint_open__deps: ['$TalismanPaint'],
-  talisman_paint_open: function (selector, assetDir, assetUrl, fontUrl) {
+  talisman_paint_open: function (selector, assetDir, assetUrl) {
     var P = TalismanPaint;
     var canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas) return 0;
@@ -191,47 +222,36 @@ mergeInto(LibraryManager.library, {
     P.pictures = new Map();
     P.assetDir = UTF8ToString(assetDir).replace(/\/+$/, '');
     P.assetUrl = UTF8ToString(assetUrl).replace(/\/+$/, '');
-    var program = gl.createProgram();
-    gl.attachShader(program, P.compile(gl, gl.VERTEX_SHADER, P.vertexShader));
-    gl.attachShader(program, P.compile(gl, gl.FRAGMENT_SHADER, P.fragmentShader));
-    gl.bindAttribLocation(program, 0, 'position');
-    gl.bindAttribLocation(program, 1, 'color');
-    gl.bindAttribLocation(program, 2, 'uv');
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return 0;
-    P.program = program;
-    P.sizeUniform = gl.getUniformLocation(program, 'size');
-    gl.useProgram(program);
-    gl.uniform1i(gl.getUniformLocation(program, 'picture'), 0);
-    P.vertexBuffer = gl.createBuffer();
-    P.indexBuffer = gl.createBuffer();
-    var vao = gl.createVertexArray();
-    gl.bindVertexArray(vao);
-    gl.bindBuffer(gl.ARRAY_BUFFER, P.vertexBuffer);
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, P.indexBuffer);
-    gl.enableVertexAttribArray(0);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
-    gl.enableVertexAttribArray(1);
-    gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, 20, 8);
-    gl.enableVertexAttribArray(2);
-    gl.vertexAttribPointer(2, 2, gl.FLOAT, false, 20, 12);
-    // The desktop's blending: colour by source alpha, alpha added over.
-    gl.enable(gl.BLEND);
-    gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
-    gl.disable(gl.DEPTH_TEST);
-    gl.disable(gl.CULL_FACE);
-    P.white = P.addTexture(1, 1, new Uint8Array([255, 255, 255, 255]));
-
-    // The desktop's DejaVu Sans, regular and bold, as web fonts; labels wait until both are in.
-    var base = UTF8ToString(fontUrl).replace(/\/+$/, '');
-    [['DejaVuSans.woff2', 'normal'], ['DejaVuSans-Bold.woff2', 'bold']].forEach(function (font) {
-      var face = new FontFace('Talisman Sans', 'url("' + base + '/' + font[0] + '")', {weight: font[1]});
-      ++P.fontsPending;
-      face.load().then(function () { document.fonts.add(face); }, function (e) {
-        console.error('talisman: cannot load the font ' + font[0] + ': ' + ((e && e.message) || e));
-      }).finally(function () { --P.fontsPending; });
+    try {
+      if (!P.setUp(gl)) return 0;
+    } catch (e) {
+      console.error('talisman: ' + ((e && e.message) || e));
+      return 0;
+    }
+    // A phone may take the context away (another app needs the GPU): every texture goes with it. Once
+    // it is back, the program and the white texture are made again and the C++ side is told to drop
+    // its textures (talisman_paint_take_reset); the old numbers stay dead, so none is taken for a new one.
+    canvas.addEventListener('webglcontextlost', function (event) {
+      event.preventDefault();
+      P.lost = true;
+    });
+    canvas.addEventListener('webglcontextrestored', function () {
+      for (var i = 0; i < P.textures.length; ++i) P.textures[i] = null;
+      P.freeNumbers = [];
+      P.lost = false;
+      try {
+        P.reset = P.setUp(gl);
+      } catch (e) {
+        console.error('talisman: ' + ((e && e.message) || e));
+      }
     });
     return 1;
+  },
+
+  talisman_paint_max_texture_size__deps: ['$TalismanPaint'],
+  talisman_paint_max_texture_size: function () {
+    var gl = TalismanPaint.gl;
+    return gl ? gl.getParameter(gl.MAX_TEXTURE_SIZE) || 0 : 0;
   },
 
   talisman_paint_output_size__deps: ['$TalismanPaint'],
@@ -246,7 +266,7 @@ mergeInto(LibraryManager.library, {
   talisman_paint_frame__deps: ['$TalismanPaint'],
   talisman_paint_frame: function (vertices, vertexCount, indices, indexCount, runs, runCount, x, y, w, h) {
     var P = TalismanPaint, gl = P.gl;
-    if (!gl) return;
+    if (!gl || P.lost) return;
     var width = P.canvas.width, height = P.canvas.height;
     gl.viewport(0, 0, width, height);
     gl.disable(gl.SCISSOR_TEST);
@@ -268,6 +288,13 @@ mergeInto(LibraryManager.library, {
       gl.bindTexture(gl.TEXTURE_2D, texture);
       gl.drawElements(gl.TRIANGLES, HEAP32[run + 2], gl.UNSIGNED_INT, HEAP32[run + 1] * 4);
     }
+  },
+
+  talisman_paint_take_reset__deps: ['$TalismanPaint'],
+  talisman_paint_take_reset: function () {
+    var reset = TalismanPaint.reset;
+    TalismanPaint.reset = false;
+    return reset ? 1 : 0;
   },
 
   talisman_paint_release__deps: ['$TalismanPaint'],
@@ -308,39 +335,84 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // Sets TEXT white on transparent at PIXEL_SIZE, wrapped at WRAP pixels (0: at line breaks only),
-  // lines aligned by ALIGN (0 left, 1 centre, 2 right). Returns 0 with (texture, width, height) in
-  // OUT (texture 0: nothing to show), 1 while the fonts are loading.
-  talisman_label_make__deps: ['$TalismanPaint'],
-  talisman_label_make: function (text, pixelSize, wrap, align, bold, out) {
+  // Loads REGULAR and BOLD (files) as the labels' faces; labels wait while they load. A face that
+  // cannot be had leaves its weight to the browser's sans-serif.
+  talisman_fonts_use__deps: ['$TalismanPaint'],
+  talisman_fonts_use: function (regular, bold) {
     var P = TalismanPaint;
-    HEAP32[out >> 2] = 0;
-    HEAP32[(out >> 2) + 1] = 0;
-    HEAP32[(out >> 2) + 2] = 0;
-    if (P.fontsPending > 0) return 1;
+    var family = 'Talisman Labels ' + (++P.fontsLoaded);
+    var quoted = '"' + family + '", sans-serif';
+    [[UTF8ToString(regular), 'normal'], [UTF8ToString(bold), 'bold']].forEach(function (font) {
+      ++P.fontsPending;
+      P.bytesOf(font[0]).then(function (data) {
+        var face = new FontFace(family, data, {weight: font[1]});
+        return face.load().then(function () { document.fonts.add(face); });
+      }).catch(function (e) {
+        P.fontError = P.fontError || ('cannot load the font ' + font[0] + ': ' + ((e && e.message) || e));
+      }).finally(function () {
+        if (--P.fontsPending == 0) P.fontFamily = quoted;
+      });
+    });
+  },
+
+  talisman_fonts_pending__deps: ['$TalismanPaint'],
+  talisman_fonts_pending: function () { return TalismanPaint.fontsPending > 0 ? 1 : 0; },
+
+  // Copies why a font could not be had into ERROR (ERROR_SIZE bytes) and forgets it; 0 when none.
+  talisman_fonts_error__deps: ['$TalismanPaint'],
+  talisman_fonts_error: function (error, errorSize) {
+    var P = TalismanPaint;
+    if (!P.fontError) return 0;
+    stringToUTF8(P.fontError, error, errorSize);
+    P.fontError = '';
+    return 1;
+  },
+
+  // Sets the measuring font to PIXEL_SIZE and BOLD.
+  talisman_text_font__deps: ['$TalismanPaint'],
+  talisman_text_font: function (pixelSize, bold) {
+    var P = TalismanPaint;
+    P.rasterCanvas(1, 1).font = P.fontOf(pixelSize, bold);
+    P.measuredSize = pixelSize;
+  },
+
+  // Returns TEXT's width at the measuring font, in whole pixels.
+  talisman_text_width__deps: ['$TalismanPaint'],
+  talisman_text_width: function (text) {
+    return Math.ceil(TalismanPaint.raster.measureText(UTF8ToString(text)).width);
+  },
+
+  // Returns the measuring font's height from one line to the next, in whole pixels.
+  talisman_text_line_skip__deps: ['$TalismanPaint'],
+  talisman_text_line_skip: function () {
+    var P = TalismanPaint, m = P.verticalMetrics(P.raster, P.measuredSize);
+    return m.ascent + m.descent;
+  },
+
+  // Sets LINES (one a line) white on transparent at PIXEL_SIZE in a WIDTH-wide texture, PITCH pixels
+  // apart, each placed by ALIGN (0 left, 1 centre, 2 right); (texture, width, height) in OUT.
+  talisman_label_render__deps: ['$TalismanPaint'],
+  talisman_label_render: function (lines, pixelSize, bold, width, pitch, align, out) {
+    var P = TalismanPaint;
+    var font = P.fontOf(pixelSize, bold);
     var ctx = P.rasterCanvas(1, 1);
-    var font = (bold ? 'bold ' : '') + pixelSize + 'px ' + P.fontFamily;
     ctx.font = font;
-    var lines = P.wrapLines(ctx, UTF8ToString(text), wrap);
-    var metrics = ctx.measureText('Hg');
-    var ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.93);
-    var descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.24);
-    var lineSkip = ascent + descent;
-    var widths = lines.map(function (line) { return ctx.measureText(line).width; });
-    var w = Math.ceil(Math.max.apply(null, widths)), h = lineSkip * lines.length;
-    if (w <= 0 || h <= 0) return 0;
-    ctx = P.rasterCanvas(w, h);
+    var m = P.verticalMetrics(ctx, pixelSize);
+    var list = UTF8ToString(lines).split('\n');
+    var h = (list.length - 1) * pitch + m.ascent + m.descent;
+    ctx = P.rasterCanvas(width, h);
     ctx.font = font;
     ctx.fillStyle = '#ffffff';
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
-    lines.forEach(function (line, i) {
-      var x = align == 0 ? 0 : align == 2 ? w - widths[i] : (w - widths[i]) / 2;
-      ctx.fillText(line, Math.round(x), ascent + i * lineSkip);
+    list.forEach(function (line, i) {
+      if (!line) return;
+      var w = Math.ceil(ctx.measureText(line).width);
+      var x = align == 0 ? 0 : align == 2 ? width - w : Math.floor((width - w) / 2);
+      ctx.fillText(line, x, i * pitch + m.ascent);
     });
-    HEAP32[out >> 2] = P.addTexture(w, h, ctx.getImageData(0, 0, w, h).data);
-    HEAP32[(out >> 2) + 1] = w;
+    HEAP32[out >> 2] = P.addTexture(width, h, ctx.getImageData(0, 0, width, h).data);
+    HEAP32[(out >> 2) + 1] = width;
     HEAP32[(out >> 2) + 2] = h;
-    return 0;
   },
 });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/paint/draw_runs.h"
 #include "app/paint/quad_frame.h"
 
 namespace app {
@@ -23,7 +24,8 @@ class WebGlQuadBackend : public QuadBackend {
 
  private:
   std::vector<uint32_t> indices_;  // the frame's, counted from its first vertex
-  std::vector<int32_t> runs_;      // texture, first index, index count
+  std::vector<DrawRun> runs_;
+  std::vector<int32_t> calls_;  // texture number, first index, index count
 };
 
 }  // namespace app

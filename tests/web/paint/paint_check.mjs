@@ -1,9 +1,11 @@
-// Runs the WebGL2 painter's check page in headless Chromium and compares its first frame of the demo
-// template with the desktop's picture of the same frame. The page is served on the loopback from three
-// folders (the page, the built program, the assets); nothing outside them is served.
+// Runs the WebGL2 painter's check page in headless Chromium and compares the frames it draws with the
+// desktop's pictures of the same frames. The page is served on the loopback from the page, the built
+// program, the assets and the desktop's pictures; nothing outside them is served.
 //
-//   node paint_check.mjs --build BUILD-WEB/paint-check --assets ASSETS --reference DESKTOP.png --out DIR
+//   node paint_check.mjs --build BUILD-WEB/paint-check --assets ASSETS --out DIR \
+//       --frame "demo" DESKTOP-DEMO.png [--frame "title ja" DESKTOP-TITLE-JA.png ...]
 //
+// (paint_check.cpp says which frames there are.)
 // Exits 0 when the frame matches within the tolerance, 1 when it does not, 77 when puppeteer-core or
 // Chromium is missing (the test is then skipped).
 import fs from 'node:fs';
@@ -25,10 +27,18 @@ const kMostMeanDifference = 4;  // out of 255, over all pixels and channels
 const kMostRegionDifference = 3.5;
 
 function options() {
-  const args = process.argv.slice(2), out = {};
-  for (let i = 0; i + 1 < args.length; i += 2) out[args[i].replace(/^--/, '')] = args[i + 1];
-  for (const name of ['build', 'assets', 'reference', 'out'])
+  const args = process.argv.slice(2), out = {frames: []};
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--frame') {
+      out.frames.push({frame: args[i + 1], reference: path.resolve(args[i + 2])});
+      i += 2;
+    } else {
+      out[args[i].replace(/^--/, '')] = args[++i];
+    }
+  }
+  for (const name of ['build', 'assets', 'out'])
     if (!out[name]) throw new Error(`missing --${name}`);
+  if (!out.frames.length) throw new Error('no --frame');
   return out;
 }
 
@@ -90,9 +100,11 @@ async function main() {
     return 77;
   }
   fs.mkdirSync(o.out, {recursive: true});
-  const server = await serve({'/': path.join(here, 'paint_check.html'), '/reference.png': path.resolve(o.reference)},
+  const references = {};
+  o.frames.forEach((f, i) => { references[`/reference-${i}.png`] = f.reference; });
+  const server = await serve({'/': path.join(here, 'paint_check.html'), ...references},
                              {'/build/': path.resolve(o.build), '/assets/': path.resolve(o.assets)});
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
@@ -100,45 +112,68 @@ async function main() {
   });
   const problems = [];
   try {
-    const page = await browser.newPage();
-    page.on('console', (message) => console.log(`page: ${message.text()}`));
-    page.on('response', (response) => {
-      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico'))
-        problems.push(`${response.url()}: HTTP ${response.status()}`);
-    });
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    await page.setViewport({width: 720, height: 1280});
-    await page.goto(url);
-    const result = await page.waitForFunction(() => window.paintResult, {timeout: 60000})
-                       .then(() => page.evaluate(() => window.paintResult), () => ({error: 'no result in a minute'}));
-    console.log(`painted: ${JSON.stringify(result)}`);
-    if (result.error) problems.push(result.error);
-    if (!result.drawn) problems.push('the first frame was never drawn');
-    if (result.logged) problems.push(`problems logged: ${result.logged}`);
-    if (result.drawn && !result.stillSkipped) problems.push('the same frame again was drawn again');
-    if (result.drawn && result.loads < 4) problems.push(`${result.loads} pictures made: backdrop, block, pen and star are drawn`);
-    if (result.drawn && result.labels < 1) problems.push('no label was set');
-    if (result.drawn) {
-      const c = await page.evaluate((t) => window.compareWith('reference.png', t[0], t[1]), [kChannelTolerance, result.regions]);
-      for (const [name, data] of [['web.png', c.webPng], ['difference.png', c.diffPng]])
-        fs.writeFileSync(path.join(o.out, name), Buffer.from(data.split(',')[1], 'base64'));
-      console.log(`differing pixels: ${(c.differing * 100).toFixed(2)}%, mean difference ${c.meanDifference.toFixed(2)}` +
-                  ` (pictures in ${o.out})`);
-      if (c.referenceSize[0] !== 720 || c.referenceSize[1] !== 1280) problems.push(`the desktop picture is ${c.referenceSize}`);
-      if (c.differing > kMostDiffering) problems.push(`more than ${kMostDiffering * 100}% of the pixels differ`);
-      for (const r of c.regions) {
-        console.log(`  ${r.name}: mean colour off by ${r.meanDifference.toFixed(2)}`);
-        if (r.meanDifference > kMostRegionDifference) problems.push(`${r.name} does not look as on the desktop`);
-      }
-      if (c.regions.length !== 7) problems.push(`${c.regions.length} of the 7 objects compared`);
-      if (c.meanDifference > kMostMeanDifference) problems.push(`the mean difference is over ${kMostMeanDifference}`);
-    }
+    for (const [i, f] of o.frames.entries())
+      for (const p of await checkFrame(browser, base, f.frame, `reference-${i}.png`, o.out))
+        problems.push(`${f.frame}: ${p}`);
   } finally {
     await browser.close();
     server.close();
   }
   for (const p of problems) console.log(`FAILED: ${p}`);
   return problems.length ? 1 : 0;
+}
+
+// Checks the comparison C of FRAME (WHEN: which drawing of it) with the desktop's, adding to PROBLEMS.
+function compare(c, frame, out, when, problems) {
+  const stem = frame.replace(/[^A-Za-z0-9]+/g, '-').replace(/^-|-$/g, '') + (when ? '-again' : '');
+  for (const [name, data] of [[`${stem}-web.png`, c.webPng], [`${stem}-difference.png`, c.diffPng]])
+    fs.writeFileSync(path.join(out, name), Buffer.from(data.split(',')[1], 'base64'));
+  console.log(`${frame}${when}: ${(c.differing * 100).toFixed(2)}% of the pixels differ, by ` +
+              `${c.meanDifference.toFixed(2)} on average (pictures in ${out})`);
+  const say = (p) => problems.push(when ? `${p}${when}` : p);
+  if (c.referenceSize[0] !== 720 || c.referenceSize[1] !== 1280) say(`the desktop picture is ${c.referenceSize}`);
+  if (c.differing > kMostDiffering) say(`more than ${kMostDiffering * 100}% of the pixels differ`);
+  if (c.meanDifference > kMostMeanDifference) say(`the mean difference is over ${kMostMeanDifference}`);
+  if (c.regions.length < 5) say(`only ${c.regions.length} objects compared`);
+  for (const r of c.regions) {
+    if (!when) console.log(`  ${r.name}: mean colour off by ${r.meanDifference.toFixed(2)}`);
+    if (r.meanDifference > kMostRegionDifference) say(`${r.name} does not look as on the desktop`);
+  }
+}
+
+// Draws FRAME in a new page and compares it with the desktop's REFERENCE; returns the problems.
+async function checkFrame(browser, base, frame, reference, out) {
+  const problems = [];
+  const page = await browser.newPage();
+  page.on('console', (message) => console.log(`page: ${message.text()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${response.url()}: HTTP ${response.status()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.setViewport({width: 720, height: 1280});
+  await page.goto(`${base}?frame=${encodeURIComponent(frame)}`);
+  const result = await page.waitForFunction(() => window.paintResult, {timeout: 60000})
+                     .then(() => page.evaluate(() => window.paintResult), () => ({error: 'no result in a minute'}));
+  console.log(`${frame}: drawn ${result.drawn} after waiting ${result.waited} frames, ${result.loads} pictures and ` +
+              `${result.labels} labels made`);
+  if (result.error) problems.push(result.error);
+  if (!result.drawn) problems.push('the first frame was never drawn');
+  if (result.logged) problems.push(`problems logged: ${result.logged}`);
+  if (!result.drawn) return problems;
+  if (!result.stillSkipped) problems.push('the same frame again was drawn again');
+  if (result.loads < 3) problems.push(`only ${result.loads} pictures made`);
+  compare(await page.evaluate((t) => window.compareWith(t[0], t[1], t[2]), [reference, kChannelTolerance, result.regions]),
+          frame, out, '', problems);
+  if (!(await page.evaluate(() => window.loseContext()))) {
+    problems.push('the context cannot be taken away');
+  } else {
+    const redrawn = await page.waitForFunction(() => window.redrawn, {timeout: 30000}).then(() => true, () => false);
+    if (!redrawn) problems.push('nothing drawn after the context came back');
+    else compare(await page.evaluate((t) => window.compareWith(t[0], t[1], t[2]), [reference, kChannelTolerance, result.regions]),
+                 frame, out, ' after the context came back', problems);
+  }
+  await page.close();
+  return problems;
 }
 
 main().then((code) => process.exit(code), (error) => {
