@@ -3,7 +3,8 @@
 
   web_page.py assets --from ASSETS --to DIR
       Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
-      templates, scenes, texts, config, pictures and sounds; a sound kept as Ogg leaves its WAV out.
+      templates, scenes, texts, config, the font list, pictures and sounds; a sound kept as Ogg
+      leaves its WAV out, and the font files stay out (the browser fetches them).
   web_page.py page --out DIR
       Puts the page files (web/), the icons and the pictures the browser decodes beside the built
       talisman.js/.wasm/.data in DIR, and writes the service worker with every file of the page and a
@@ -24,10 +25,10 @@ PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is also served as files next to the page: the pictures it decodes
 # and the web fonts it draws text with (folder, the file endings taken).
-SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', ('.woff2',))]
-# Never packaged: notes for people, and fonts (the browser draws text with web fonts).
+FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
+SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
+# Never packaged: notes for people, and font files (the browser loads them as web fonts).
 SKIPPED = {'README.md'}
-SKIPPED_DIRS = {'Fonts'}
 
 
 def copy_assets(src, dst):
@@ -35,12 +36,9 @@ def copy_assets(src, dst):
         shutil.rmtree(dst)
     for folder, dirs, files in os.walk(src):
         rel = os.path.relpath(folder, src)
-        if rel.split(os.sep)[0] in SKIPPED_DIRS:
-            dirs[:] = []
-            continue
         dirs.sort()
         for name in sorted(files):
-            if name in SKIPPED:
+            if name in SKIPPED or name.endswith(FONT_ENDINGS):
                 continue
             stem, ext = os.path.splitext(name)
             if ext == '.wav' and stem + '.ogg' in files:

@@ -43,9 +43,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kCanvas = "#game";
-// The same folders as the page serves them: pictures decoded by the browser, the web fonts.
+// The asset folder as the page serves it: the pictures and fonts the browser decodes come from there.
 constexpr const char* kAssetUrl = "assets";
-constexpr const char* kFontUrl = "assets/Fonts";
 
 std::string browserLanguage() {
   char* tag = talisman_browser_language();
@@ -86,7 +85,7 @@ class WebGame {
   void start() {
     engine::Engine& engine = this->engine();
     std::string error;
-    painter_ = WebGlPainter::open({kCanvas, kAssetDir, kAssetUrl, kFontUrl},
+    painter_ = WebGlPainter::open({kCanvas, kAssetDir, kAssetUrl},
                                   [&engine](const std::string& text) { engine.device().log(text); }, error);
     if (!painter_) throw engine::EngineError(error);
     game_.start();
