@@ -4,7 +4,9 @@
   web_page.py assets --from ASSETS --to DIR
       Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
       templates, scenes, texts, config, the font list, pictures and sounds; a sound kept as Ogg
-      leaves its WAV out, and the font files stay out (the browser fetches them).
+      leaves its WAV out. The font files stay out: the browser fetches them, and nothing in the
+      program looks for them. (The pictures are also fetched, but the engine finds each sprite's file
+      before it is drawn.)
   web_page.py page --out DIR
       Puts the page files (web/), the icons and the pictures the browser decodes beside the built
       talisman.js/.wasm/.data in DIR, and writes the service worker with every file of the page and a
@@ -25,10 +27,18 @@ PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is also served as files next to the page: the pictures it decodes
 # and the web fonts it draws text with (folder, the file endings taken).
-FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
-SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
-# Never packaged: notes for people, and font files (the browser loads them as web fonts).
+SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', ('.ttf', '.otf', '.woff2'))]
+# Never packaged: notes for people.
 SKIPPED = {'README.md'}
+
+
+FONT_ENDINGS = SERVED_ASSETS[2][1]
+
+
+def is_served(rel):
+    """True when the asset file REL (below assets/, with / between folders) is served as a file."""
+    top = rel.split('/')[0]
+    return any(top == folder and rel.endswith(endings) for folder, endings in SERVED_ASSETS)
 
 
 def copy_assets(src, dst):
@@ -82,15 +92,15 @@ def lay_out_page(args):
     served = os.path.join(out, 'assets')
     if os.path.isdir(served):
         shutil.rmtree(served)
-    for folder, endings in SERVED_ASSETS:
-        src = os.path.join(ROOT, 'assets', folder)
-        for where, dirs, names in os.walk(src):
-            dirs.sort()
-            for name in sorted(names):
-                if name.endswith(endings):
-                    dst = os.path.join(served, os.path.relpath(os.path.join(where, name), os.path.join(ROOT, 'assets')))
-                    os.makedirs(os.path.dirname(dst), exist_ok=True)
-                    shutil.copyfile(os.path.join(where, name), dst)
+    assets = os.path.join(ROOT, 'assets')
+    for where, dirs, names in os.walk(assets):
+        dirs.sort()
+        for name in sorted(names):
+            rel = os.path.relpath(os.path.join(where, name), assets).replace(os.sep, '/')
+            if is_served(rel):
+                dst = os.path.join(served, rel)
+                os.makedirs(os.path.dirname(dst), exist_ok=True)
+                shutil.copyfile(os.path.join(where, name), dst)
 
     files = page_files(out)
     digest = hashlib.sha256()
