@@ -29,12 +29,13 @@ async function inFreshContext(browser, use) {
   }
 }
 
-// Loads URL and returns the time of MARK after navigation start, in ms.
+// Loads URL and returns the time of MARK after navigation start, in ms, with the times of the
+// page's other marks (the game's: its program runs, the game has started).
 function firstFrame(browser, url, mark) {
   return inFreshContext(browser, async (page) => {
     await page.goto(url, {waitUntil: 'domcontentloaded'});
     await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, {timeout: 60000}, mark);
-    return page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+    return page.evaluate(() => Object.fromEntries(performance.getEntriesByType('mark').map((e) => [e.name, e.startTime])));
   });
 }
 
@@ -63,18 +64,23 @@ const pageServer = await serve(path.join(buildWeb, 'page'));
 const floorServer = await serve(path.join(buildWeb, 'bench-floor'));
 const {browser, close} = await launch();
 try {
-  const game = [], floor = [];
+  const game = [], floor = [], gameMarks = [];
   for (let i = 0; i < rounds; ++i) {
-    floor.push(await firstFrame(browser, floorServer.url, 'floor-first-frame'));
-    game.push(await firstFrame(browser, pageServer.url, 'talisman-first-frame'));
+    floor.push((await firstFrame(browser, floorServer.url, 'floor-first-frame'))['floor-first-frame']);
+    const marks = await firstFrame(browser, pageServer.url, 'talisman-first-frame');
+    game.push(marks['talisman-first-frame']);
+    gameMarks.push(marks);
   }
   const g = median(game), f = median(floor);
+  const stage = (name) => median(gameMarks.map((m) => m[name])).toFixed(1);
   console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
   console.log('|---|---|---|---|---|');
   console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
               (g / f).toFixed(2), g / f <= 1.5 ? 'met' : 'not met');
   console.log('floor runs (ms): ' + floor.map((x) => x.toFixed(1)).join(' '));
   console.log('game runs (ms):  ' + game.map((x) => x.toFixed(1)).join(' '));
+  console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
+              stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
   const still = await stillScreen(browser, pageServer.url, 5);
   console.log('still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
 } finally {
