@@ -49,6 +49,7 @@ nlohmann::json answer(engine::Engine& engine, const std::vector<std::string>& wo
   if (what == "pref" && words.size() == 2) return {{"value", engine.prefs().getInt(words[1])}};
   if (what == "frame" && words.size() == 1) return {{"value", engine.frame()}};
   if (what == "errors" && words.size() == 1) return {{"value", engine.errorCount()}};
+  if (what == "language" && words.size() == 1) return {{"value", engine.device().language()}};
   if (what == "active" && words.size() == 2) return {{"value", engine.find(words[1]) ? 1 : 0}};
   return {{"missing", "unknown request"}};
 }

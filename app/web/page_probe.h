@@ -17,6 +17,7 @@ namespace app {
 //   "pref KEY"              {"value": the stored integer}
 //   "frame"                 {"value": the number of frames run}
 //   "errors"                {"value": how many errors the engine reported}
+//   "language"              {"value": the device language, "ja"}
 //   "active NAME"           {"value": 1 when an object NAME is active in the hierarchy, else 0}
 // A position is {"x": X, "y": Y}; a thing on another sheet of the stage answers {"page": ARROW} with the
 // handler of the arrow to press first; a thing not found answers {"missing": WHY}.

@@ -20,6 +20,7 @@ class PageProbeTest : public ::testing::Test {
     options.headless = true;
     options.prefs = {{"OPON", 1}};
     options.ads = "none";
+    options.lang = "en";
     game = std::make_unique<Game>(options);
     game->engine().device().setLogToStderr(false);
     game->start();
@@ -74,6 +75,7 @@ TEST_F(PageProbeTest, AnswersStateAndNamesWhatIsMissing) {
       {"active stage1(Clone)", {{"value", 0}}},
       {"frame", {{"value", 1}}},
       {"errors", {{"value", 0}}},
+      {"language", {{"value", "en"}}},
       {"button noSuchHandler", {{"missing", "no active button is bound to noSuchHandler"}}},
       {"slot kami", {{"missing", "no bar slot holds kami"}}},
       {"target nowhere", {{"missing", "no active trigger area is tagged nowhere"}}},
