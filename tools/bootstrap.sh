@@ -13,21 +13,28 @@ packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev lib
           chromium)  # the browser test and benchmark drive the page in it (tests/browser)
 
 # The browser test's npm packages, from the committed lock file (only when it changed since the last
-# install; npm ci takes what its cache has before asking the registry).
+# install; npm ci takes what its cache has before asking the registry). Without them the browser
+# tests are left out, so a registry that cannot be reached is reported and the rest goes on.
 install_npm_packages() {
   local dir=tests/browser
   cmp -s "$dir/package-lock.json" "$dir/node_modules/.talisman-lock" && return 0
   if ! command -v npm >/dev/null; then
     if [ "$(id -u)" -eq 0 ]; then
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+      if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null; then
+        echo "bootstrap: npm cannot be installed: the browser tests are left out" >&2
+        return 0
+      fi
     else
-      echo "bootstrap: npm is missing; install it with: sudo apt-get install -y npm" >&2
-      return 1
+      echo "bootstrap: npm is missing (sudo apt-get install -y npm): the browser tests are left out" >&2
+      return 0
     fi
   fi
   echo "bootstrap: installing the browser test's npm packages" >&2
-  (cd "$dir" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error >/dev/null) &&
+  if (cd "$dir" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error >/dev/null); then
     cp "$dir/package-lock.json" "$dir/node_modules/.talisman-lock"
+  else
+    echo "bootstrap: npm ci failed in $dir: the browser tests are left out" >&2
+  fi
 }
 cd "$(dirname "$0")/.."
 
