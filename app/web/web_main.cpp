@@ -89,7 +89,7 @@ class WebGame {
                                   [&engine](const std::string& text) { engine.device().log(text); }, error);
     if (!painter_) throw engine::EngineError(error);
     game_.start();
-    engine.step();
+    engine.step();  // start-up's first frame, with the fixed step as in the window
     painter_->preload(engine);  // its pictures decode while the page goes on loading
     afterFrame();
   }
