@@ -14,7 +14,8 @@ target_link_libraries(paint_check PRIVATE web_program webpaint)
 target_link_options(paint_check PRIVATE -sENVIRONMENT=web
                     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
                     "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg"
-                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web/paint/stage-select.play@/checks/stage-select.play")
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web/paint/stage-select.play@/checks/stage-select.play"
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web/paint/not-served.svg@/assets/Checks/not-served.svg")
 file(GLOB_RECURSE paint_check_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_target_properties(paint_check PROPERTIES OUTPUT_NAME paint_check SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/paint-check

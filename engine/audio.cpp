@@ -12,6 +12,12 @@ void AudioManager::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   backend_->setEffectsBaseVolume(effectsBase_);
   applyMusicVolume();
+  // A backend that comes late (a device opened in the background) joins in with the music the game
+  // has started; effects already under way are not worth catching up.
+  if (!music_.empty()) {
+    backend_->playMusic(music_, musicLoops_);
+    if (musicPaused_) backend_->pauseMusic();
+  }
 }
 
 void AudioManager::playMusic(const std::string& path, float volumeRate, float delay, float /*pitch*/,
@@ -30,6 +36,7 @@ void AudioManager::playMusic(const std::string& path, float volumeRate, float de
 
 void AudioManager::startMusic(const std::string& path, float rate, bool loop) {
   music_ = path;
+  musicLoops_ = loop;
   musicRate_ = rate;
   musicPaused_ = false;
   if (!fade_.active) fadeFactor_ = 1;  // a finished fade-out must not silence the next track

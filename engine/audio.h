@@ -51,7 +51,8 @@ class NullAudioBackend : public AudioBackend {
 class AudioManager {
  public:
   AudioManager();
-  // Replaces the backend (the default makes no sound).
+  // Replaces the backend (the default makes no sound); the new one gets the volumes and the music
+  // now playing (paused if it is).
   void setBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
   // Receives each trace text ("music play BGM/bgm1").
@@ -97,6 +98,7 @@ class AudioManager {
   std::function<void(const std::string&)> trace_;
   float musicBase_ = 1, effectsBase_ = 1;
   std::string music_;
+  bool musicLoops_ = true;
   float musicRate_ = 1;
   float fadeFactor_ = 1;
   bool musicPaused_ = false;

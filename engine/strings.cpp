@@ -4,6 +4,17 @@
 
 namespace engine {
 
+char32_t nextCodePoint(std::string_view text, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(i);
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (i + extra >= text.size()) extra = 0;
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+  i += 1 + extra;
+  return cp;
+}
+
 Strings::Table Strings::readTable(const nlohmann::json& j, const std::string& file) {
   if (!j.is_object()) throw EngineError(file + ": a string table is one object of id -> string");
   Table table;

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// Returns the code point of UTF-8 TEXT that starts at I and moves I past it; a malformed or cut-short
+// sequence reads as its lead byte alone.
+char32_t nextCodePoint(std::string_view text, size_t& i);
+
 class Strings {
  public:
   using Table = std::map<std::string, std::string, std::less<>>;

@@ -64,13 +64,19 @@ void Image::bind(ClassBinder<Image>& b) {
 void Text::show(std::string id, std::map<std::string, std::string> values) {
   textId = std::move(id);
   args = std::move(values);
-  text = engine().strings().format(textId, args);
+  lookUp();
 }
 
 // Resolved once the object is first active: the table is chosen before the scene loads, and an
 // inactive panel's words are not needed before it shows.
 void Text::awake() {
-  if (!textId.empty()) text = engine().strings().format(textId, args);
+  if (!textId.empty()) lookUp();
+}
+
+void Text::lookUp() {
+  // Shown as the id itself, which a player can report; --check-assets finds it before that.
+  if (!engine().strings().has(textId)) engine().device().log(object().path() + ": no string '" + textId + "'");
+  text = engine().strings().format(textId, args);
 }
 
 void Text::bind(ClassBinder<Text>& b) {

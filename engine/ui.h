@@ -73,6 +73,9 @@ class Text : public Component {
   void show(std::string id, std::map<std::string, std::string> args = {});
   void awake() override;
   static void bind(ClassBinder<Text>& b);
+
+ private:
+  void lookUp();
 };
 
 // Swallows every press on its rectangle; drawn as its colour (often a translucent veil).

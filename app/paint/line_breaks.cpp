@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/strings.h"
+
 namespace app {
 
 namespace {
-
-// The code point starting at TEXT[I] (a malformed byte reads as itself); I moves past it.
-char32_t nextCodePoint(std::string_view text, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (i + extra >= text.size()) extra = 0;  // cut short: the lead byte alone
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-  i += 1 + extra;
-  return cp;
-}
 
 // Scripts whose words are not separated by spaces: a line may break between any two characters.
 bool breaksAnywhere(char32_t c) {
@@ -63,7 +53,7 @@ void breakParagraph(std::string_view text, int maxWidth, const MeasureText& meas
   char32_t previous = 0;
   while (i < text.size()) {
     size_t at = i;
-    char32_t c = nextCodePoint(text, i);
+    char32_t c = engine::nextCodePoint(text, i);
     if (at > 0 && mayBreakBetween(previous, c)) {
       pieces.push_back(text.substr(start, at - start));
       start = at;

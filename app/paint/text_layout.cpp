@@ -40,7 +40,7 @@ FittedText fitText(TextMeasure& measure, const std::string& text, int pixelSize,
     }
   }
   int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestTextScale)));
-  for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(size * 0.92f))) {
+  for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(size * kTextShrinkStep))) {
     FittedText layout = layoutAt(measure, text, size, boxW);
     layout.fits = fitsIn(layout, boxW, boxH);
     if (layout.fits || size <= smallest) return layout;

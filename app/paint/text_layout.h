@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Text is set no smaller than this share of its asked-for size.
+// Text is set no smaller than this share of its asked-for size, in steps of this share of the size before.
 inline constexpr float kSmallestTextScale = 0.5f;
+inline constexpr float kTextShrinkStep = 0.92f;
 // Text that fits on its own lines when set no smaller than this share is not broken further: a short
 // title broken in two (CJK breaks between any characters) reads worse than a slightly smaller one.
 inline constexpr float kUnbrokenTextScale = 0.8f;

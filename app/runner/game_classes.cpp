@@ -7,6 +7,7 @@
 #include "game/play_manager.h"
 #include "game/result_manager.h"
 #include "game/result_se_script.h"
+#include "game/text_language.h"
 #include "hints/hint_manager.h"
 #include "items/drag_script.h"
 #include "items/resources_manager.h"
@@ -68,6 +69,8 @@ const std::vector<NamedAsset>& gameNamedAssets() {
       all.push_back({K::Json, path, "the game's code"});
     for (const char* path : {"BGM/bgm1", "SE/tap", "SE/itemget", "SE/seikai"})
       all.push_back({K::Sound, path, "the game's code"});
+    for (const std::string& language : game::textLanguages())
+      all.push_back({K::Json, game::stringTablePath(language), "the game's languages"});
     for (std::string_view path : sound::SoundSabManeger::allPaths())
       all.push_back({K::Sound, std::string(path), "the sound table"});
     auto stage = [&](const stages::StageInfo& s) {

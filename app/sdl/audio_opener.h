@@ -5,6 +5,7 @@
 // needs up to 0.1 s to stop its device watcher).
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <string>
@@ -16,8 +17,8 @@ namespace app {
 
 class AudioOpener {
  public:
-  // Starts SDL's audio subsystem here, then opens the device on a thread of its own. Construct it
-  // before the video subsystem starts: SDL's subsystems must not be started on two threads at once.
+  // Starts SDL's audio subsystem and opens the device on a thread of its own. SDL's subsystems must
+  // not be started on two threads at once: start none other until take() or the destructor.
   AudioOpener();
   // Waits for the threads; closes the device if it is still open.
   ~AudioOpener();
@@ -29,17 +30,21 @@ class AudioOpener {
   std::unique_ptr<SdlAudioBackend> take(const engine::Assets& assets, SdlAudioBackend::Log log, std::string& error);
   // Starts closing the device on a thread of its own; the backend taken from it must be gone.
   void closeInBackground();
+  // True while no device opened and the audio subsystem is still being stopped in the background.
+  bool stillStopping() const { return !stopped_; }
 
  private:
   struct Result {
     bool opened = false;
     std::string error;
+    const MixerLibrary* mixer = nullptr;  // set when opened
   };
   std::promise<Result> promise_;
   std::shared_future<Result> result_;
   std::thread opening_;
   std::thread closing_;
   bool closed_ = false;
+  std::atomic<bool> stopped_{false};  // set once the opening thread has nothing left to do
 };
 
 }  // namespace app

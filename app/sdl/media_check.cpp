@@ -1,8 +1,8 @@
 #include "app/sdl/media_check.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "app/sdl/mixer_library.h"
 #include "app/sdl/sprite_rasteriser.h"
 
 namespace app {
@@ -25,19 +25,24 @@ MediaCheck::MediaCheck() {
     audioError_ = SDL_GetError();
     return;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mixer_ = mixerLibrary(audioError_);
+  if (!mixer_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  if (mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     audioError_ = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
+  mixer_->Init(MIX_INIT_OGG);
   audioOpen_ = true;
 }
 
 MediaCheck::~MediaCheck() {
   if (!audioOpen_) return;
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer_->CloseAudio();
+  mixer_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,10 +56,10 @@ std::string MediaCheck::problem(const std::string& file) {
   }
   if (endsWith(file, ".wav") || endsWith(file, ".ogg")) {
     if (!audioOpen_) return "cannot decode sounds without the mixer (" + audioError_ + ")";
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) return std::string("cannot decode the sound (") + Mix_GetError() + ")";
     bool empty = chunk->alen == 0;
-    Mix_FreeChunk(chunk);
+    mixer_->FreeChunk(chunk);
     return empty ? "the sound holds no samples" : "";
   }
   return "";

@@ -6,6 +6,8 @@
 
 namespace app {
 
+struct MixerLibrary;
+
 class MediaCheck {
  public:
   MediaCheck();
@@ -17,6 +19,7 @@ class MediaCheck {
   std::string problem(const std::string& file);
 
  private:
+  const MixerLibrary* mixer_ = nullptr;
   bool audioOpen_ = false;
   std::string audioError_;
 };

@@ -1,11 +1,11 @@
 #include "app/sdl/sdl_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/sdl/mixer_library.h"
 #include "engine/assets.h"
 
 namespace app {
@@ -21,34 +21,59 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(const engine::Assets& ass
     error = SDL_GetError();
     return nullptr;
   }
-  if (!openMixer(error)) {
+  const MixerLibrary* mixer = openMixer(error);
+  if (!mixer) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_unique<SdlAudioBackend>(assets, std::move(log), true);
+  return std::make_unique<SdlAudioBackend>(*mixer, assets, std::move(log), true);
 }
 
-bool SdlAudioBackend::openMixer(std::string& error) {
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+const MixerLibrary* SdlAudioBackend::openMixer(std::string& error) {
+  // Without a device there is nothing to mix for: the library is not even loaded.
+  if (!defaultDeviceMayOpen(error)) return nullptr;
+  const MixerLibrary* mixer = mixerLibrary(error);
+  if (!mixer) return nullptr;
+  if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     error = Mix_GetError();
+    return nullptr;
+  }
+  mixer->AllocateChannels(kChannels);
+  return mixer;
+}
+
+bool SdlAudioBackend::defaultDeviceMayOpen(std::string& error) {
+  // A driver that lists output devices and lists none may still reach a default one (an ALSA
+  // default routed elsewhere), so only a default device that will not open counts as none.
+  if (SDL_GetNumAudioDevices(0) != 0) return true;
+  SDL_AudioSpec wanted{};
+  wanted.freq = MIX_DEFAULT_FREQUENCY;
+  wanted.format = MIX_DEFAULT_FORMAT;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    error = SDL_GetError();
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  SDL_CloseAudioDevice(device);
   return true;
 }
 
 void SdlAudioBackend::closeMixer() {
-  Mix_CloseAudio();
+  std::string error;
+  // Only called after openMixer succeeded, so the library is loaded.
+  if (const MixerLibrary* mixer = mixerLibrary(error)) mixer->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
+  mixer_.HaltMusic();
+  mixer_.HaltChannel(-1);
   for (auto& [path, m] : music_)
-    if (m) Mix_FreeMusic(m);
+    if (m) mixer_.FreeMusic(m);
   for (auto& [path, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+    if (c) mixer_.FreeChunk(c);
   if (ownsMixer_) closeMixer();
 }
 
@@ -67,7 +92,7 @@ Mix_Music* SdlAudioBackend::music(const std::string& path) {
   if (!added) return it->second;
   std::string file = fileFor(path);
   if (file.empty()) return nullptr;
-  it->second = Mix_LoadMUS(file.c_str());
+  it->second = mixer_.LoadMUS(file.c_str());
   if (!it->second) problem(path, "cannot play " + path + ": " + Mix_GetError());
   return it->second;
 }
@@ -77,7 +102,7 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
   if (!added) return it->second;
   std::string file = fileFor(path);
   if (file.empty()) return nullptr;
-  it->second = Mix_LoadWAV(file.c_str());
+  it->second = mixer_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   if (!it->second) problem(path, "cannot play " + path + ": " + Mix_GetError());
   return it->second;
 }
@@ -85,17 +110,17 @@ Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
 void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
   Mix_Music* m = music(path);
   if (!m) {
-    Mix_HaltMusic();  // what played before is replaced, even by nothing
+    mixer_.HaltMusic();  // what played before is replaced, even by nothing
     return;
   }
   // Mix_PlayMusic counts plays: -1 is for ever, 1 is once.
-  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) problem(path, "cannot play " + path + ": " + Mix_GetError());
+  if (mixer_.PlayMusic(m, loop ? -1 : 1) != 0) problem(path, "cannot play " + path + ": " + Mix_GetError());
 }
 
-void SdlAudioBackend::stopMusic() { Mix_HaltMusic(); }
-void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
-void SdlAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
-void SdlAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlAudioBackend::stopMusic() { mixer_.HaltMusic(); }
+void SdlAudioBackend::pauseMusic() { mixer_.PauseMusic(); }
+void SdlAudioBackend::resumeMusic() { mixer_.ResumeMusic(); }
+void SdlAudioBackend::setMusicVolume(float volume) { mixer_.VolumeMusic(mixerVolume(volume)); }
 
 int SdlAudioBackend::playEffect(const std::string& path, float volume, bool loop) {
   Mix_Chunk* c = chunk(path);
@@ -103,9 +128,9 @@ int SdlAudioBackend::playEffect(const std::string& path, float volume, bool loop
   // Pick the free channel and set its volume first, so not even the first buffer plays too loud.
   // Only this thread starts channels, so a free channel stays free until it is played.
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (Mix_Playing(channel)) continue;
-    Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+    if (mixer_.Playing(channel)) continue;
+    mixer_.Volume(channel, mixerVolume(volume));
+    mixer_.PlayChannelTimed(channel, c, loop ? -1 : 0, -1);
     // The voice names the channel and this use of it, so a stale voice never stops a later effect.
     return ++channelUses_[channel] * kChannels + channel;
   }
@@ -115,12 +140,12 @@ int SdlAudioBackend::playEffect(const std::string& path, float volume, bool loop
 void SdlAudioBackend::stopEffect(int voice) {
   if (voice < 0) return;
   int channel = voice % kChannels;
-  if (channelUses_[channel] == voice / kChannels && Mix_Playing(channel)) Mix_HaltChannel(channel);
+  if (channelUses_[channel] == voice / kChannels && mixer_.Playing(channel)) mixer_.HaltChannel(channel);
 }
 
-void SdlAudioBackend::stopEffects() { Mix_HaltChannel(-1); }
-void SdlAudioBackend::pauseEffects() { Mix_Pause(-1); }
-void SdlAudioBackend::resumeEffects() { Mix_Resume(-1); }
-void SdlAudioBackend::setEffectsBaseVolume(float volume) { Mix_MasterVolume(mixerVolume(volume)); }
+void SdlAudioBackend::stopEffects() { mixer_.HaltChannel(-1); }
+void SdlAudioBackend::pauseEffects() { mixer_.Pause(-1); }
+void SdlAudioBackend::resumeEffects() { mixer_.Resume(-1); }
+void SdlAudioBackend::setEffectsBaseVolume(float volume) { mixer_.MasterVolume(mixerVolume(volume)); }
 
 }  // namespace app

@@ -20,6 +20,8 @@ class Assets;
 
 namespace app {
 
+struct MixerLibrary;
+
 class SdlAudioBackend : public engine::AudioBackend {
  public:
   using Log = std::function<void(const std::string&)>;
@@ -32,15 +34,15 @@ class SdlAudioBackend : public engine::AudioBackend {
   // none. Sound files are found through ASSETS; LOG receives each problem once (a missing or
   // unreadable sound).
   static std::unique_ptr<SdlAudioBackend> open(const engine::Assets& assets, Log log, std::string& error);
-  // Opens the mixer on the default device, with the audio subsystem already started; false with
-  // ERROR set when no device opens.
-  static bool openMixer(std::string& error);
+  // Loads SDL2_mixer and opens it on the default device, with the audio subsystem already started;
+  // null with ERROR set when no device opens (the library is then not loaded at all).
+  static const MixerLibrary* openMixer(std::string& error);
   // Closes the mixer and stops the audio subsystem (it waits for the device's last buffers).
   static void closeMixer();
   // Plays through a mixer opened with openMixer(); with OWNS_MIXER it closes it when it goes,
   // otherwise it only stops and frees its sounds.
-  SdlAudioBackend(const engine::Assets& assets, Log log, bool ownsMixer)
-      : assets_(assets), log_(std::move(log)), ownsMixer_(ownsMixer) {}
+  SdlAudioBackend(const MixerLibrary& mixer, const engine::Assets& assets, Log log, bool ownsMixer)
+      : mixer_(mixer), assets_(assets), log_(std::move(log)), ownsMixer_(ownsMixer) {}
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -64,6 +66,11 @@ class SdlAudioBackend : public engine::AudioBackend {
   void problem(const std::string& path, const std::string& what);
   Mix_Music* music(const std::string& path);
   Mix_Chunk* chunk(const std::string& path);
+  // False with ERROR set when the audio driver lists no output device and the default one does not
+  // open either.
+  static bool defaultDeviceMayOpen(std::string& error);
+
+  const MixerLibrary& mixer_;
 
   const engine::Assets& assets_;
   Log log_;

@@ -10,8 +10,6 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touch is read as fingers; the mouse events SDL would synthesise from them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  // Audio first, so that finding the device (or finding there is none) overlaps with the rest.
-  audio_ = std::make_unique<AudioOpener>();
 }
 
 SdlSession::~SdlSession() {
@@ -30,6 +28,9 @@ bool SdlSession::startVideo(std::string& error) {
     return false;
   }
   ttf_ = true;
+  // Audio last, on a thread of its own: finding the device (or finding there is none) overlaps with
+  // making the window, and no other subsystem is started after this.
+  audio_ = std::make_unique<AudioOpener>();
   return true;
 }
 

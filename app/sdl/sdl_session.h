@@ -1,5 +1,5 @@
-// The SDL libraries' lifetime for one process: the audio device (opened in the background), video
-// and events, and SDL2_ttf.
+// The SDL libraries' lifetime for one process: video and events, SDL2_ttf, and the audio device
+// (opened in the background).
 #pragma once
 
 #include <memory>
@@ -11,16 +11,19 @@ namespace app {
 
 class SdlSession {
  public:
-  // Starts the audio subsystem and the opening of the device in the background.
   SdlSession();
   // Stops whatever was started.
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // Starts video, events and SDL2_ttf; false with ERROR set when one of them cannot start.
+  // Starts video, events and SDL2_ttf, then the audio subsystem and the opening of the device in the
+  // background; false with ERROR set when video, events or SDL2_ttf cannot start.
   bool startVideo(std::string& error);
+  // The audio device's opener, once startVideo succeeded.
   AudioOpener& audio() { return *audio_; }
+  // True while no device opened and SDL's audio subsystem is still stopping in the background.
+  bool audioStillStopping() const { return audio_ && audio_->stillStopping(); }
 
  private:
   bool ttf_ = false;

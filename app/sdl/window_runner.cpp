@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -78,12 +83,10 @@ void attachAudio(engine::Engine& engine, AudioOpener& opener) {
     log("no audio device (" + error + "); playing without sound");
 }
 
-// Builds the game with its sound and loads the main scene; an EngineError says what failed.
-std::unique_ptr<Game> loadGame(const Options& options, AudioOpener& audio) {
+// Builds the game and loads the main scene; an EngineError says what failed.
+std::unique_ptr<Game> loadGame(const Options& options) {
   auto game = std::make_unique<Game>(options);
-  engine::Engine& engine = game->engine();
-  engine.device().setUrlLauncher(engine::Device::launchDesktopOpener);
-  attachAudio(engine, audio);
+  game->engine().device().setUrlLauncher(engine::Device::launchDesktopOpener);
   game->start();
   return game;
 }
@@ -128,16 +131,11 @@ void setWindowIcon(Window& window, engine::Engine& engine, SpriteRasteriser& ras
   SDL_FreeSurface(icon.surface);
 }
 
-}  // namespace
-
-int runWindowed(const Options& options) {
-  std::vector<ScriptLine> lines;
-  if (!readScriptOption(options, lines)) return 2;
-  // What takes long starts early, in the background: the audio device first, then the scene (while
-  // SDL's video starts), then the first frame's pictures (while the window and its renderer are made).
-  SdlSession sdl;
-  std::future<std::unique_ptr<Game>> loading =
-      std::async(std::launch::async, loadGame, std::cref(options), std::ref(sdl.audio()));
+// Plays in a window of SDL; returns the exit status. The window and the game are gone on return.
+int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, SdlSession& sdl) {
+  // What takes long starts early, in the background: the scene (while SDL's video starts), then the
+  // audio device and the first frame's pictures (while the window and its renderer are made).
+  std::future<std::unique_ptr<Game>> loading = std::async(std::launch::async, loadGame, std::cref(options));
   std::string error;
   if (!sdl.startVideo(error)) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
@@ -153,9 +151,11 @@ int runWindowed(const Options& options) {
   engine::Engine& engine = game->engine();
   // When --frames says which frame is the last, nothing it plays is heard: the device starts closing
   // (waiting out its last buffers) right after that frame is stepped, while the rest goes on.
-  auto closeAudio = [&engine, &sdl] {
+  bool audioClosed = false;
+  auto closeAudio = [&engine, &sdl, &audioClosed] {
     engine.audio().setBackend(nullptr);
     sdl.audio().closeInBackground();
+    audioClosed = true;
   };
   const long lastFrame = options.script.empty() ? options.frames.value_or(-1) : -1;
   engine.step();  // start-up's first frame, with the fixed step: the time before it went on loading
@@ -181,6 +181,8 @@ int runWindowed(const Options& options) {
   bool open = gameWindow.pumpEvents(true);
   gameWindow.draw();  // the first frame always draws
   gameWindow.present();
+  // The device opened while the window was made; the music the first frame started joins in now.
+  if (!audioClosed) attachAudio(engine, sdl.audio());
 
   int status = 0;
   if (options.script.empty()) {
@@ -200,6 +202,29 @@ int runWindowed(const Options& options) {
   // The sound stops here (if it did not already); the device closes while the window and the game
   // are taken down.
   closeAudio();
+  return status;
+}
+
+}  // namespace
+
+int runWindowed(const Options& options) {
+  std::vector<ScriptLine> lines;
+  if (!readScriptOption(options, lines)) return 2;
+#ifdef __GLIBC__
+  // Each picture of the first frame is rasterised on a short-lived thread of its own. With an
+  // allocation arena per thread, what each one used while parsing stays resident afterwards (about
+  // 1 MiB of start-up's peak); two arenas keep the loading thread apart from the rasterisers.
+  mallopt(M_ARENA_MAX, 2);
+#endif
+  SdlSession sdl;
+  int status = playInWindow(options, lines, sdl);
+  // With no sound device, SDL's audio driver may still be stopping its device watcher (up to 0.1 s)
+  // on the opening thread. The window is closed and everything is saved, so the process ends
+  // without waiting for it or taking SDL down: nothing of it outlives the process.
+  if (sdl.audioStillStopping()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }
 

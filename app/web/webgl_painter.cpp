@@ -14,7 +14,8 @@ WebGlPainter::WebGlPainter(Log log)
     : labelMaker_(log),
       sprites_(pictureMaker_, log),
       texts_(labelMaker_),
-      scene_(backend_, sprites_, texts_) {}
+      scene_(backend_, sprites_, texts_),
+      log_(std::move(log)) {}
 
 std::unique_ptr<WebGlPainter> WebGlPainter::open(const Places& places, Log log, std::string& error) {
   if (!talisman_paint_open(places.canvas.c_str(), places.assetDir.c_str(), places.assetUrl.c_str())) {

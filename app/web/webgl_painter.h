@@ -6,10 +6,10 @@
 // Decoding is asynchronous, so a frame is drawn only once every picture and the font it needs are
 // in: until then draw() leaves the canvas as it is (black before the first frame) and waiting() is
 // true. Pictures and fonts are fetched from the served asset folder (assetUrl) when they lie in the
-// program's asset folder (assetDir), so the page serves Sprites/ and Fonts/ as files. The frame loop should
-// not step the game while waiting() holds, so that the first frame of the game and of each new stage is the
-// one seen first; preload() right after start-up lets the first frame's pictures decode while the rest of the
-// page loads.
+// program's asset folder (assetDir), so the page serves Sprites/ and Fonts/ as files. The frame loop
+// should not step the game while waiting() holds, so that the first frame of the game and of each new
+// stage is the one seen first; preload() right after start-up lets the first frame's pictures decode
+// while the rest of the page loads. Something that does not come within 15 s is taken as missing.
 //
 //   std::string error;
 //   auto painter = app::WebGlPainter::open({"#game", "/assets", "assets"}, log, error);

@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
     fontsPending: 0,
     raster: null,  // the 2D canvas pictures and labels are drawn on before upload
 
-    compile: function (gl, type, source) {
+    compile: function(gl, type, source) {
       var shader = gl.createShader(type);
       gl.shaderSource(shader, source);
       gl.compileShader(shader);
@@ -33,22 +33,22 @@ mergeInto(LibraryManager.library, {
 
     // Corners in output pixels (y down), a colour of four bytes and texture coordinates: 20 bytes.
     vertexShader: '#version 300 es\n' +
-      'uniform vec2 size;\n' +
-      'in vec2 position; in vec4 color; in vec2 uv;\n' +
-      'out vec4 vColor; out vec2 vUv;\n' +
-      'void main() {\n' +
-      '  vColor = color; vUv = uv;\n' +
-      '  gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);\n' +
-      '}\n',
+        'uniform vec2 size;\n' +
+        'in vec2 position; in vec4 color; in vec2 uv;\n' +
+        'out vec4 vColor; out vec2 vUv;\n' +
+        'void main() {\n' +
+        '  vColor = color; vUv = uv;\n' +
+        '  gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);\n' +
+        '}\n',
     fragmentShader: '#version 300 es\n' +
-      'precision mediump float;\n' +
-      'uniform sampler2D picture;\n' +
-      'in vec4 vColor; in vec2 vUv;\n' +
-      'out vec4 outColor;\n' +
-      'void main() { outColor = texture(picture, vUv) * vColor; }\n',
+        'precision mediump float;\n' +
+        'uniform sampler2D picture;\n' +
+        'in vec4 vColor; in vec2 vUv;\n' +
+        'out vec4 outColor;\n' +
+        'void main() { outColor = texture(picture, vUv) * vColor; }\n',
 
     // Makes the program, the buffers, the blending and the white texture on GL; false on failure.
-    setUp: function (gl) {
+    setUp: function(gl) {
       var P = TalismanPaint;
       var program = gl.createProgram();
       gl.attachShader(program, P.compile(gl, gl.VERTEX_SHADER, P.vertexShader));
@@ -84,7 +84,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Makes a texture of RGBA pixels, not premultiplied, smoothed when scaled as on the desktop.
-    addTexture: function (width, height, pixels) {
+    addTexture: function(width, height, pixels) {
       var gl = TalismanPaint.gl;
       var texture = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -95,16 +95,18 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-      var number = TalismanPaint.freeNumbers.length ? TalismanPaint.freeNumbers.pop() : TalismanPaint.textures.length;
+      var number =
+          TalismanPaint.freeNumbers.length ? TalismanPaint.freeNumbers.pop() : TalismanPaint.textures.length;
       TalismanPaint.textures[number] = texture;
       return number;
     },
 
     // A 2D canvas of at least WIDTH x HEIGHT, cleared, for drawing a picture or a label before upload.
     // It keeps its size for the next picture, unless it grew past what is worth keeping.
-    rasterCanvas: function (width, height) {
+    rasterCanvas: function(width, height) {
       var keep = 2048 * 2048;
-      if (TalismanPaint.raster && TalismanPaint.raster.canvas.width * TalismanPaint.raster.canvas.height > keep &&
+      if (TalismanPaint.raster &&
+          TalismanPaint.raster.canvas.width * TalismanPaint.raster.canvas.height > keep &&
           width * height <= keep) {
         TalismanPaint.raster = null;
       }
@@ -124,7 +126,7 @@ mergeInto(LibraryManager.library, {
 
     // Where FILE, a path in the program's file system, is served: under the served asset folder when
     // it is in the asset folder; null for a file the page does not serve.
-    urlOf: function (file) {
+    urlOf: function(file) {
       var dir = TalismanPaint.assetDir;
       if (TalismanPaint.assetUrl && dir && file.startsWith(dir + '/')) {
         var rest = file.substring(dir.length + 1).split('/').map(encodeURIComponent).join('/');
@@ -133,7 +135,7 @@ mergeInto(LibraryManager.library, {
       return null;
     },
 
-    typeOf: function (file) {
+    typeOf: function(file) {
       var lower = file.toLowerCase();
       if (lower.endsWith('.svg')) return 'image/svg+xml';
       if (lower.endsWith('.png')) return 'image/png';
@@ -142,35 +144,43 @@ mergeInto(LibraryManager.library, {
     },
 
     // Starts decoding FILE once; its entry says when it is ready.
-    load: function (file) {
+    load: function(file) {
       var known = TalismanPaint.pictures.get(file);
       if (known) return known;
       var entry = {state: 'loading', image: null, error: ''};
       TalismanPaint.pictures.set(file, entry);
-      TalismanPaint.bytesOf(file).then(function (data) {
-        var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
-        var image = new Image();
-        var objectUrl = URL.createObjectURL(blob);
-        image.src = objectUrl;
-        return image.decode().then(function () {
-          URL.revokeObjectURL(objectUrl);
-          if (!(image.naturalWidth > 0 && image.naturalHeight > 0)) throw new Error('the picture has no size');
-          entry.image = image;
-          entry.state = 'ready';
-        }, function () {
-          URL.revokeObjectURL(objectUrl);
-          throw new Error('the browser cannot decode it');
-        });
-      }).catch(function (e) {
-        entry.state = 'failed';
-        entry.error = (e && e.message) || String(e);
-      });
+      TalismanPaint
+          .withinWait(
+              TalismanPaint.bytesOf(file).then(function(data) {
+                var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
+                var image = new Image();
+                var objectUrl = URL.createObjectURL(blob);
+                image.src = objectUrl;
+                return image.decode().then(
+                    function() {
+                      URL.revokeObjectURL(objectUrl);
+                      if (entry.state != 'loading') return;  // given up on already
+                      if (!(image.naturalWidth > 0 && image.naturalHeight > 0))
+                        throw new Error('the picture has no size');
+                      entry.image = image;
+                      entry.state = 'ready';
+                    },
+                    function() {
+                      URL.revokeObjectURL(objectUrl);
+                      throw new Error('the browser cannot decode it');
+                    });
+              }),
+              'decoding it')
+          .catch(function(e) {
+            entry.state = 'failed';
+            entry.error = (e && e.message) || String(e);
+          });
       return entry;
     },
 
     // True when every pixel is opaque; the outermost ring, where shapes' edges are smoothed, may be
     // half transparent (as the desktop's rasteriser says).
-    isOpaque: function (data, width, height) {
+    isOpaque: function(data, width, height) {
       for (var y = 0; y < height; ++y) {
         var edgeRow = y == 0 || y == height - 1;
         for (var x = 0; x < width; ++x) {
@@ -186,36 +196,65 @@ mergeInto(LibraryManager.library, {
     fontsLoaded: 0,            // families made so far: each setting of the fonts is a new one
     fontError: '',             // why a font could not be had, until the program asks
 
+    // A frame waits for what it needs, and the game waits for the frame: something that does not come
+    // within this long is taken as missing, so that the game goes on without it.
+    kMostWaitMs: 15000,
+
+    // Returns PROMISE, or a rejection naming WHAT once it has taken kMostWaitMs.
+    withinWait: function(promise, what) {
+      return new Promise(function(resolve, reject) {
+        var timer = setTimeout(
+            function() { reject(new Error(what + ' took over ' + TalismanPaint.kMostWaitMs / 1000 + ' s')); },
+            TalismanPaint.kMostWaitMs);
+        promise.then(
+            function(value) {
+              clearTimeout(timer);
+              resolve(value);
+            },
+            function(error) {
+              clearTimeout(timer);
+              reject(error);
+            });
+      });
+    },
+
     // Reads FILE's bytes: from the served asset folder when it is in it, else from the program's files.
-    bytesOf: function (file) {
+    bytesOf: function(file) {
       var url = TalismanPaint.urlOf(file);
-      if (!url) return Promise.resolve().then(function () { return FS.readFile(file); });
-      return fetch(url).then(function (response) {
+      if (!url) return Promise.resolve().then(function() { return FS.readFile(file); });
+      return fetch(url).then(function(response) {
         if (!response.ok) throw new Error('cannot fetch ' + url + ' (HTTP ' + response.status + ')');
         return response.arrayBuffer();
       });
     },
 
     // The canvas font of a label: its weight, size and the labels' family.
-    fontOf: function (pixelSize, bold) {
-      return (bold ? 'bold ' : '') + pixelSize + 'px ' + TalismanPaint.fontFamily;
-    },
+    fontOf: function(
+        pixelSize, bold) { return (bold ? 'bold ' : '') + pixelSize + 'px ' + TalismanPaint.fontFamily; },
 
     // The font's ascent and descent at the context's font, in whole pixels as a rasteriser sets them.
-    verticalMetrics: function (ctx, pixelSize) {
+    verticalMetrics: function(ctx, pixelSize) {
       var m = ctx.measureText('Hg');
-      return {ascent: Math.ceil(m.fontBoundingBoxAscent || pixelSize * 0.93),
-              descent: Math.ceil(m.fontBoundingBoxDescent || pixelSize * 0.24)};
+      return {
+        ascent: Math.ceil(m.fontBoundingBoxAscent || pixelSize * 0.93),
+        descent: Math.ceil(m.fontBoundingBoxDescent || pixelSize * 0.24)
+      };
     },
   },
 
   talisman_paint_open__deps: ['$TalismanPaint'],
-  talisman_paint_open: function (selector, assetDir, assetUrl) {
+  talisman_paint_open: function(selector, assetDir, assetUrl) {
     var P = TalismanPaint;
     var canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas) return 0;
-    var gl = canvas.getContext('webgl2', {alpha: false, antialias: false, depth: false, stencil: false,
-                                          premultipliedAlpha: false, preserveDrawingBuffer: false});
+    var gl = canvas.getContext('webgl2', {
+      alpha: false,
+      antialias: false,
+      depth: false,
+      stencil: false,
+      premultipliedAlpha: false,
+      preserveDrawingBuffer: false
+    });
     if (!gl) return 0;
     P.gl = gl;
     P.canvas = canvas;
@@ -231,11 +270,11 @@ mergeInto(LibraryManager.library, {
     // A phone may take the context away (another app needs the GPU): every texture goes with it. Once
     // it is back, the program and the white texture are made again and the C++ side is told to drop
     // its textures (talisman_paint_take_reset); the old numbers stay dead, so none is taken for a new one.
-    canvas.addEventListener('webglcontextlost', function (event) {
+    canvas.addEventListener('webglcontextlost', function(event) {
       event.preventDefault();
       P.lost = true;
     });
-    canvas.addEventListener('webglcontextrestored', function () {
+    canvas.addEventListener('webglcontextrestored', function() {
       for (var i = 0; i < P.textures.length; ++i) P.textures[i] = null;
       P.freeNumbers = [];
       P.lost = false;
@@ -249,13 +288,13 @@ mergeInto(LibraryManager.library, {
   },
 
   talisman_paint_max_texture_size__deps: ['$TalismanPaint'],
-  talisman_paint_max_texture_size: function () {
+  talisman_paint_max_texture_size: function() {
     var gl = TalismanPaint.gl;
     return gl ? gl.getParameter(gl.MAX_TEXTURE_SIZE) || 0 : 0;
   },
 
   talisman_paint_output_size__deps: ['$TalismanPaint'],
-  talisman_paint_output_size: function (size) {
+  talisman_paint_output_size: function(size) {
     var canvas = TalismanPaint.canvas;
     HEAP32[size >> 2] = canvas ? canvas.width : 0;
     HEAP32[(size >> 2) + 1] = canvas ? canvas.height : 0;
@@ -264,7 +303,7 @@ mergeInto(LibraryManager.library, {
   // Clears to black and draws the frame: VERTICES (20 bytes each), INDICES counted from the frame's
   // first vertex, and RUNS of (texture, first index, index count), each one draw call; inside CLIP.
   talisman_paint_frame__deps: ['$TalismanPaint'],
-  talisman_paint_frame: function (vertices, vertexCount, indices, indexCount, runs, runCount, x, y, w, h) {
+  talisman_paint_frame: function(vertices, vertexCount, indices, indexCount, runs, runCount, x, y, w, h) {
     var P = TalismanPaint, gl = P.gl;
     if (!gl || P.lost) return;
     var width = P.canvas.width, height = P.canvas.height;
@@ -280,7 +319,8 @@ mergeInto(LibraryManager.library, {
     gl.bindBuffer(gl.ARRAY_BUFFER, P.vertexBuffer);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 20), gl.STREAM_DRAW);
     gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, P.indexBuffer);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + indexCount), gl.STREAM_DRAW);
+    gl.bufferData(
+        gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + indexCount), gl.STREAM_DRAW);
     gl.activeTexture(gl.TEXTURE0);
     for (var i = 0; i < runCount; ++i) {
       var run = (runs >> 2) + 3 * i;
@@ -291,14 +331,14 @@ mergeInto(LibraryManager.library, {
   },
 
   talisman_paint_take_reset__deps: ['$TalismanPaint'],
-  talisman_paint_take_reset: function () {
+  talisman_paint_take_reset: function() {
     var reset = TalismanPaint.reset;
     TalismanPaint.reset = false;
     return reset ? 1 : 0;
   },
 
   talisman_paint_release__deps: ['$TalismanPaint'],
-  talisman_paint_release: function (number) {
+  talisman_paint_release: function(number) {
     var P = TalismanPaint;
     if (number <= 0 || number == P.white || !P.textures[number]) return;
     P.gl.deleteTexture(P.textures[number]);
@@ -307,13 +347,13 @@ mergeInto(LibraryManager.library, {
   },
 
   talisman_picture_preload__deps: ['$TalismanPaint'],
-  talisman_picture_preload: function (file) { TalismanPaint.load(UTF8ToString(file)); },
+  talisman_picture_preload: function(file) { TalismanPaint.load(UTF8ToString(file)); },
 
   // Makes FILE's texture fitted inside WIDTH x HEIGHT keeping its shape (0 for a side: from the other
   // one; both 0: its own size). Returns 0 with (texture, width, height, opaque) in OUT, 1 while it
   // is decoding, 2 when it cannot be had (the reason in ERROR, ERROR_SIZE bytes).
   talisman_picture_make__deps: ['$TalismanPaint'],
-  talisman_picture_make: function (file, width, height, out, error, errorSize) {
+  talisman_picture_make: function(file, width, height, out, error, errorSize) {
     var P = TalismanPaint;
     var entry = P.load(UTF8ToString(file));
     if (entry.state == 'loading') return 1;
@@ -322,8 +362,10 @@ mergeInto(LibraryManager.library, {
       return 2;
     }
     var image = entry.image, nw = image.naturalWidth, nh = image.naturalHeight;
-    var scale = width > 0 && height > 0 ? Math.min(width / nw, height / nh)
-              : width > 0 ? width / nw : height > 0 ? height / nh : 1;
+    var scale = width > 0 && height > 0 ? Math.min(width / nw, height / nh) :
+        width > 0                       ? width / nw :
+        height > 0                      ? height / nh :
+                                          1;
     var w = Math.max(1, Math.round(nw * scale)), h = Math.max(1, Math.round(nh * scale));
     var ctx = P.rasterCanvas(w, h);
     ctx.drawImage(image, 0, 0, w, h);
@@ -338,29 +380,33 @@ mergeInto(LibraryManager.library, {
   // Loads REGULAR and BOLD (files) as the labels' faces; labels wait while they load. A face that
   // cannot be had leaves its weight to the browser's sans-serif.
   talisman_fonts_use__deps: ['$TalismanPaint'],
-  talisman_fonts_use: function (regular, bold) {
+  talisman_fonts_use: function(regular, bold) {
     var P = TalismanPaint;
     var family = 'Talisman Labels ' + (++P.fontsLoaded);
     var quoted = '"' + family + '", sans-serif';
-    [[UTF8ToString(regular), 'normal'], [UTF8ToString(bold), 'bold']].forEach(function (font) {
+    [[UTF8ToString(regular), 'normal'], [UTF8ToString(bold), 'bold']].forEach(function(font) {
       ++P.fontsPending;
-      P.bytesOf(font[0]).then(function (data) {
-        var face = new FontFace(family, data, {weight: font[1]});
-        return face.load().then(function () { document.fonts.add(face); });
-      }).catch(function (e) {
-        P.fontError = P.fontError || ('cannot load the font ' + font[0] + ': ' + ((e && e.message) || e));
-      }).finally(function () {
-        if (--P.fontsPending == 0) P.fontFamily = quoted;
-      });
+      P.withinWait(
+           P.bytesOf(font[0]).then(function(data) {
+             var face = new FontFace(family, data, {weight: font[1]});
+             return face.load().then(function() { document.fonts.add(face); });
+           }),
+           'loading it')
+          .catch(function(e) {
+            P.fontError = P.fontError || ('cannot load the font ' + font[0] + ': ' + ((e && e.message) || e));
+          })
+          .finally(function() {
+            if (--P.fontsPending == 0) P.fontFamily = quoted;
+          });
     });
   },
 
   talisman_fonts_pending__deps: ['$TalismanPaint'],
-  talisman_fonts_pending: function () { return TalismanPaint.fontsPending > 0 ? 1 : 0; },
+  talisman_fonts_pending: function() { return TalismanPaint.fontsPending > 0 ? 1 : 0; },
 
   // Copies why a font could not be had into ERROR (ERROR_SIZE bytes) and forgets it; 0 when none.
   talisman_fonts_error__deps: ['$TalismanPaint'],
-  talisman_fonts_error: function (error, errorSize) {
+  talisman_fonts_error: function(error, errorSize) {
     var P = TalismanPaint;
     if (!P.fontError) return 0;
     stringToUTF8(P.fontError, error, errorSize);
@@ -370,7 +416,7 @@ mergeInto(LibraryManager.library, {
 
   // Sets the measuring font to PIXEL_SIZE and BOLD.
   talisman_text_font__deps: ['$TalismanPaint'],
-  talisman_text_font: function (pixelSize, bold) {
+  talisman_text_font: function(pixelSize, bold) {
     var P = TalismanPaint;
     P.rasterCanvas(1, 1).font = P.fontOf(pixelSize, bold);
     P.measuredSize = pixelSize;
@@ -378,13 +424,12 @@ mergeInto(LibraryManager.library, {
 
   // Returns TEXT's width at the measuring font, in whole pixels.
   talisman_text_width__deps: ['$TalismanPaint'],
-  talisman_text_width: function (text) {
-    return Math.ceil(TalismanPaint.raster.measureText(UTF8ToString(text)).width);
-  },
+  talisman_text_width: function(
+      text) { return Math.ceil(TalismanPaint.raster.measureText(UTF8ToString(text)).width); },
 
   // Returns the measuring font's height from one line to the next, in whole pixels.
   talisman_text_line_skip__deps: ['$TalismanPaint'],
-  talisman_text_line_skip: function () {
+  talisman_text_line_skip: function() {
     var P = TalismanPaint, m = P.verticalMetrics(P.raster, P.measuredSize);
     return m.ascent + m.descent;
   },
@@ -392,7 +437,7 @@ mergeInto(LibraryManager.library, {
   // Sets LINES (one a line) white on transparent at PIXEL_SIZE in a WIDTH-wide texture, PITCH pixels
   // apart, each placed by ALIGN (0 left, 1 centre, 2 right); (texture, width, height) in OUT.
   talisman_label_render__deps: ['$TalismanPaint'],
-  talisman_label_render: function (lines, pixelSize, bold, width, pitch, align, out) {
+  talisman_label_render: function(lines, pixelSize, bold, width, pitch, align, out) {
     var P = TalismanPaint;
     var font = P.fontOf(pixelSize, bold);
     var ctx = P.rasterCanvas(1, 1);
@@ -405,7 +450,7 @@ mergeInto(LibraryManager.library, {
     ctx.fillStyle = '#ffffff';
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
-    list.forEach(function (line, i) {
+    list.forEach(function(line, i) {
       if (!line) return;
       var w = Math.ceil(ctx.measureText(line).width);
       var x = align == 0 ? 0 : align == 2 ? width - w : Math.floor((width - w) / 2);

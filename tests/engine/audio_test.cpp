@@ -221,4 +221,18 @@ TEST_F(AudioTest, NewBackendGetsTheCurrentVolumes) {
   EXPECT_EQ(fresh, (Lines{"effects volume 0.3", "volume 0.5"}));
 }
 
+// The window's device opens in the background: a backend that arrives after the music started
+// must play it, as it was started and in the state it is in.
+TEST_F(AudioTest, NewBackendJoinsInWithTheMusicPlaying) {
+  audio.playMusic("BGM/bgm1", 1, 0, 1, false);
+  audio.pauseMusic();
+  Lines late;
+  audio.setBackend(std::make_unique<RecordingBackend>(late));
+  EXPECT_EQ(late, (Lines{"effects volume 1", "volume 1", "play BGM/bgm1", "pause"}));
+  audio.stopMusic();
+  Lines afterStop;
+  audio.setBackend(std::make_unique<RecordingBackend>(afterStop));
+  EXPECT_EQ(afterStop, (Lines{"effects volume 1", "volume 1"}));
+}
+
 }  // namespace

@@ -59,6 +59,17 @@ TEST(Strings, PlaceholdersAreTheBracedNames) {
   EXPECT_TRUE(engine::Strings::placeholders("{} none").empty());
 }
 
+TEST(Strings, CodePointsOfUtf8) {
+  auto all = [](std::string_view text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) out += engine::nextCodePoint(text, i);
+    return out;
+  };
+  EXPECT_EQ(all("a\xC3\xA9\xE3\x81\x8A\xF0\x9F\x91\xBB"), U"a\u00E9\u304A\U0001F47B");  // a é お 👻
+  EXPECT_EQ(all("\xE3\x81"), U"\u00E3\u0081") << "a cut-short sequence is its bytes";
+  EXPECT_EQ(all(""), U"");
+}
+
 TEST(Strings, ATableIsOneObjectOfStrings) {
   EXPECT_EQ(engine::Strings::readTable(nlohmann::json::parse(R"({"a.b": "c"})"), "t.json").at("a.b"), "c");
   for (const char* bad : {R"(["a.b"])", R"({"a.b": 1})", R"({"a.b": {"c": "d"}})", "\"text\""})
@@ -86,6 +97,12 @@ TEST(Strings, ALabelShowsItsStringOnceItsObjectIsActiveAndWhenToldAnother) {
   text.show("common.close");
   EXPECT_EQ(text.text, "とじる");
   EXPECT_TRUE(text.args.empty());
+  std::vector<std::string> logged;
+  engine.device().setLogToStderr(false);
+  engine.device().setTraceSink([&](const std::string& line) { logged.push_back(line); });
+  text.show("common.gone");
+  EXPECT_EQ(text.text, "common.gone");
+  EXPECT_EQ(logged, std::vector<std::string>{"log panel/title: no string 'common.gone'"});
 }
 
 TEST(StringCheck, ATableIsComparedWithTheOneItIsWrittenFrom) {

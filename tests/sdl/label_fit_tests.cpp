@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/load_context.h"
 #include "engine/loader.h"
+#include "engine/strings.h"
 #include "engine/ui.h"
 #include "game/text_language.h"
 
@@ -25,20 +26,6 @@ struct Label {
   int boxW, boxH;     // pixels at the reference size
   int pixelSize;
 };
-
-// The code points of UTF-8 TEXT (the tables are valid UTF-8: the JSON parser checked).
-std::u32string codePoints(const std::string& text) {
-  std::u32string out;
-  for (size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t cp = extra ? c & (0x3F >> extra) : c;
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-    out += cp;
-    i += 1 + extra;
-  }
-  return out;
-}
 
 class LabelFit : public ::testing::TestWithParam<std::string> {
  protected:
@@ -128,7 +115,9 @@ TEST_P(LabelFit, EveryLabelFitsItsBox) {
 TEST_P(LabelFit, TheFontHasEveryCharacterALabelShows) {
   for (const Label& label : labels_) {
     TTF_Font* font = label.text->bold ? bold_ : regular_;
-    for (char32_t c : codePoints(shown(*label.text))) {
+    std::string text = shown(*label.text);
+    for (size_t i = 0; i < text.size();) {
+      char32_t c = engine::nextCodePoint(text, i);
       if (c == U'\n') continue;
       EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
           << GetParam() << ": " << named(*label.text) << " shows U+" << std::hex << static_cast<uint32_t>(c)

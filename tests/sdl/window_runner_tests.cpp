@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -28,11 +30,15 @@ struct Outcome {
 class WindowRunnerTest : public ::testing::Test {
  protected:
   // Runs the game in an offscreen window with ARGS (the test scene's assets unless ARGS say otherwise).
-  Outcome run(const std::string& args, const std::string& assets = TALISMAN_SDL_TEST_DATA "/assets") {
+  // AUDIO sets the environment of the audio driver (by default one whose device always opens), and
+  // WRAP is a shell command line around the game's, which runs where WRAP says {}.
+  Outcome run(const std::string& args, const std::string& assets = TALISMAN_SDL_TEST_DATA "/assets",
+              const std::string& audio = "SDL_AUDIODRIVER=dummy", const std::string& wrap = "{}") {
     std::string errFile = dir / "stderr.txt";
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TALISMAN_BINARY) +
-                          " --assets '" + assets + "' --data-dir '" + (dir / "data") + "' " + args + " 2>'" +
-                          errFile + "'";
+    std::string game = "SDL_VIDEODRIVER=offscreen " + audio + " " + std::string(TALISMAN_BINARY) + " --assets '" +
+                       assets + "' --data-dir '" + (dir / "data") + "' " + args + " 2>'" + errFile + "'";
+    std::string command = wrap;
+    command.replace(command.find("{}"), 2, game);
     Outcome r;
     int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -123,6 +129,57 @@ TEST_F(WindowRunnerTest, TheWindowIconComesFromTheAssets) {
   Outcome with = run("--frames 1", TALISMAN_ASSET_DIR);
   EXPECT_EQ(with.status, 0) << with.err;
   EXPECT_EQ(with.err.find("window icon"), std::string::npos) << with.err;
+}
+
+// The mixer library is loaded only when a device opens; with none, the game plays silent and, while
+// SDL's audio driver is still stopping, ends without waiting for it: nothing it saved may be lost.
+TEST_F(WindowRunnerTest, WithoutASoundDeviceTheMixerIsNotLoadedAndTheEndLosesNothing) {
+  // ALSA with an empty configuration has no device on any machine.
+  std::string noDevice = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + dir.write("alsa.conf", "") + "'";
+  // The most mappings of the mixer library the game had while it ran, looked at every 10 ms; the
+  // game's exit status.
+  std::string countMixer =
+      "{} & game=$!; most=0; "
+      "while maps=$(cat /proc/$game/maps 2>/dev/null) && [ -n \"$maps\" ]; do "
+      "n=$(printf '%s\\n' \"$maps\" | grep -c SDL2_mixer); [ $n -gt $most ] && most=$n; sleep 0.01; done; "
+      "wait $game; status=$?; echo $most; exit $status";
+  const struct {
+    const char* what;
+    std::string audio;
+    bool mixerLoaded;
+  } cases[] = {
+      {"a device opens", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + (dir / "played.raw") + "'", true},
+      {"no device", noDevice, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string counted = dir / "mappings.txt";
+    Outcome r = run("--frames 600 --pref OPON=1", TALISMAN_ASSET_DIR, c.audio, "(" + countMixer + ") >'" + counted + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::ifstream mappings(counted);
+    int count = -1;
+    mappings >> count;
+    EXPECT_EQ(count > 0, c.mixerLoaded) << count;
+    EXPECT_EQ(r.err.find("no audio device") != std::string::npos, !c.mixerLoaded) << r.err;
+    if (c.mixerLoaded) {
+      // The device opens while the window is made: the title music, started before, is heard.
+      std::ifstream played(dir / "played.raw", std::ios::binary);
+      std::string samples((std::istreambuf_iterator<char>(played)), std::istreambuf_iterator<char>());
+      EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos) << samples.size() << " silent bytes";
+    }
+
+    // A first launch that ends at once keeps its place and its analytics, whole.
+    std::filesystem::remove_all(dir / "data");
+    r = run("--frames 1", TALISMAN_ASSET_DIR, c.audio);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(readWindowPlace(dir / "data/window.json"));
+    std::ifstream analytics(dir / "data/analytics.jsonl");
+    std::stringstream events;
+    events << analytics.rdbuf();
+    ASSERT_NE(events.str().find("CommonEvent:FirstOpen"), std::string::npos) << events.str();
+    EXPECT_EQ(events.str().back(), '\n') << "a cut line";
+    std::filesystem::remove_all(dir / "data");
+  }
 }
 
 TEST_F(WindowRunnerTest, AMissingMainSceneEndsWithAnError) {

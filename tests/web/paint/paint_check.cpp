@@ -2,6 +2,8 @@
 // (paint_check.html) compares the frame with the desktop's picture of it. The frame is the one its
 // arguments name:
 //   demo                the demo template's, as the desktop's scene test draws it
+//   demo-unserved       the same with a picture more that the page cannot fetch: it draws nothing,
+//                       the rest is drawn, and the painter says why
 //   game LANG [SCRIPT]  the game's in LANG after the title, as `talisman --pref OPON=1 --lang LANG
 //                       --frames 1` shows it, or after the play script SCRIPT (under /checks), as
 //                       `talisman --pref OPON=1 --lang LANG --script SCRIPT` does
@@ -114,10 +116,16 @@ void fail(const std::string& error) {
 int main(int argc, char** argv) {
   std::string scene = argc > 1 ? argv[1] : "demo";
   try {
-    if (scene == "demo") {
+    if (scene == "demo" || scene == "demo-unserved") {
       check.demo = std::make_unique<engine::Engine>(engine::EngineConfig{"/assets", "", 1.0 / 60});
       check.engine = check.demo.get();
       check.engine->instantiate("Demo/Demo");
+      if (scene == "demo-unserved") {
+        engine::GameObject& unserved = check.engine->createObject("unserved");
+        unserved.setSize({2, 2});
+        check.engine->addComponent<engine::SpriteDisplay>(unserved).sprite =
+            &check.engine->assets().sprite("Checks/not-served");
+      }
     } else if (scene == "game") {
       app::Options options;
       options.assetDir = "/assets";

@@ -123,6 +123,15 @@ async function main() {
   return problems.length ? 1 : 0;
 }
 
+// What a frame is meant to say, beside drawing as on the desktop: the one file it may not find and
+// the one problem it logs (a frame not here logs nothing and finds every file).
+const kExpected = {
+  'demo-unserved': {
+    missing: /\/assets\/Checks\/not-served\.svg$/,
+    logged: /^cannot draw the sprite Checks\/not-served: cannot fetch \S*not-served\.svg \(HTTP 404\)\n$/,
+  },
+};
+
 // Checks the comparison C of FRAME (WHEN: which drawing of it) with the desktop's, adding to PROBLEMS.
 function compare(c, frame, out, when, problems) {
   const stem = frame.replace(/[^A-Za-z0-9]+/g, '-').replace(/^-|-$/g, '') + (when ? '-again' : '');
@@ -147,7 +156,9 @@ async function checkFrame(browser, base, frame, reference, out) {
   const page = await browser.newPage();
   page.on('console', (message) => console.log(`page: ${message.text()}`));
   page.on('response', (response) => {
-    if (response.status() >= 400) problems.push(`${response.url()}: HTTP ${response.status()}`);
+    const allowed = kExpected[frame]?.missing;
+    if (response.status() >= 400 && !(allowed && allowed.test(response.url())))
+      problems.push(`${response.url()}: HTTP ${response.status()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   await page.setViewport({width: 720, height: 1280});
@@ -158,7 +169,8 @@ async function checkFrame(browser, base, frame, reference, out) {
               `${result.labels} labels made`);
   if (result.error) problems.push(result.error);
   if (!result.drawn) problems.push('the first frame was never drawn');
-  if (result.logged) problems.push(`problems logged: ${result.logged}`);
+  const logged = kExpected[frame]?.logged;
+  if (logged ? !logged.test(result.logged || '') : result.logged) problems.push(`problems logged: ${result.logged || 'none'}`);
   if (!result.drawn) return problems;
   if (!result.stillSkipped) problems.push('the same frame again was drawn again');
   if (result.loads < 3) problems.push(`only ${result.loads} pictures made`);
