@@ -1,6 +1,6 @@
 // The page's edges in Chromium: the device language from the browser's locale, a link opened in a
 // new tab with noopener, and a landscape window letterboxing the 9:16 canvas with taps still landing
-// where they are aimed. Usage: node page_edges.mjs PAGE_DIR
+// where they are aimed (and a still screen not drawn again). Usage: node page_edges.mjs PAGE_DIR
 import assert from 'node:assert/strict';
 import {PHONE, launch, press, probe, serve, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
 
@@ -84,6 +84,13 @@ try {
     await press(page, 'MenuPanelON');
     await waitFor(page, 'active menupanel', 1);
     await press(page, 'MenuPanelOFF');
+    // At rest the stage select is stepped but not drawn again, as in the window.
+    await sleep(2000);
+    const drawnBefore = await page.evaluate(() => Module.talismanFrames);
+    const steppedBefore = (await probe(page, 'frame')).value;
+    await sleep(1000);
+    assert.equal(await page.evaluate(() => Module.talismanFrames), drawnBefore, 'a still screen was drawn again');
+    assert.ok((await probe(page, 'frame')).value - steppedBefore > 20, 'the game was not stepped');
     // Turned upright, the canvas follows and so do the taps.
     await page.setViewport({width: 400, height: 900, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     await sleep(300);
