@@ -46,6 +46,25 @@ export async function launch() {
   return {browser, close};
 }
 
+// Serves the page folder DIR, starts Chromium and runs TEST({server, browser}); prints NAME passed or
+// failed (with why) and ends the process with status 0 or 1, the server and browser stopped.
+export async function runPageTest(name, dir, test) {
+  const server = await serve(dir);
+  const {browser, close} = await launch();
+  let failed = false;
+  try {
+    await test({server, browser});
+    console.log(name + ' passed');
+  } catch (e) {
+    failed = true;
+    console.error(name + ' failed:', e.message);
+  } finally {
+    await close();
+    server.stop();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
 // A phone held upright: 360 x 640 CSS pixels at twice as many device pixels, touch first.
 export const PHONE = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 

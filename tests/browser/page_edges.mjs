@@ -2,7 +2,7 @@
 // new tab with noopener, and a landscape window letterboxing the 9:16 canvas with taps still landing
 // where they are aimed (and a still screen not drawn again). Usage: node page_edges.mjs PAGE_DIR
 import assert from 'node:assert/strict';
-import {PHONE, launch, press, probe, serve, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
+import {PHONE, press, probe, runPageTest, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
 
 const dir = process.argv[2];
 if (!dir) {
@@ -10,12 +10,8 @@ if (!dir) {
   process.exit(2);
 }
 
-const server = await serve(dir);
-const {browser, close} = await launch();
-let failed = false;
-
-// Opens the page in a fresh context, set up by PREPARE(page) before it loads.
-async function freshPage(prepare = async () => {}, viewport = PHONE) {
+// Opens the page of SERVER in a fresh context of BROWSER, set up by PREPARE(page) before it loads.
+async function freshPage({server, browser}, prepare = async () => {}, viewport = PHONE) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
@@ -34,13 +30,13 @@ async function returningPlayer(page) {
   await waitForGame(page);
 }
 
-try {
+await runPageTest('page edges', dir, async (session) => {
   console.log('- the device language is the browser\'s');
   const languages = [['ja-JP', 'ja'], ['en-GB', 'en'], ['zh-CN', 'zh-Hans'], ['zh-TW', 'zh-Hant'], ['zh-HK', 'zh-Hant'],
                      ['fr-CA', 'fr']];
   for (const [locale, expected] of languages) {
     // What a browser set to LOCALE says (the page reads navigator.language only).
-    const {page, context} = await freshPage((p) => p.evaluateOnNewDocument((l) => {
+    const {page, context} = await freshPage(session, (p) => p.evaluateOnNewDocument((l) => {
       Object.defineProperty(Navigator.prototype, 'language', {get: () => l});
     }, locale));
     assert.equal(await page.evaluate(() => navigator.language), locale);
@@ -50,7 +46,7 @@ try {
 
   console.log('- the privacy policy opens in a new tab with noopener');
   {
-    const {page, context} = await freshPage();
+    const {page, context} = await freshPage(session);
     await returningPlayer(page);
     // The address is not on this machine: the call is recorded instead of opening a tab.
     await page.evaluate(() => {
@@ -69,7 +65,7 @@ try {
   console.log('- a landscape window letterboxes the canvas to 9:16, and taps land');
   {
     const wide = {width: 1000, height: 600, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true};
-    const {page, context} = await freshPage(async () => {}, wide);
+    const {page, context} = await freshPage(session, async () => {}, wide);
     await returningPlayer(page);
     const box = await page.evaluate(() => {
       const c = document.getElementById('game'), b = c.getBoundingClientRect();
@@ -101,12 +97,4 @@ try {
     assert.equal((await probe(page, 'errors')).value, 0);
     await context.close();
   }
-  console.log('page edges passed');
-} catch (e) {
-  failed = true;
-  console.error('page edges failed:', e.message);
-} finally {
-  await close();
-  server.stop();
-}
-process.exit(failed ? 1 : 0);
+});

@@ -4,7 +4,7 @@
 // rasterisers and text renderers smooth edges differently).
 //   node play_stage1.mjs PAGE_DIR TALISMAN [OUT_DIR]   (TALISMAN: the desktop binary; OUT_DIR: the pictures)
 import assert from 'node:assert/strict';
-import {drag, launch, openPage, press, probe, serve, sleep, waitFor, waitSaved} from './page_driver.mjs';
+import {drag, openPage, press, probe, runPageTest, sleep, waitFor, waitSaved} from './page_driver.mjs';
 import {canvasShot, compareShots, desktopShot} from './screenshot.mjs';
 
 const [dir, talisman, outDir] = process.argv.slice(2);
@@ -16,10 +16,7 @@ if (!dir || !talisman) {
 const kMostFarShare = 0.03;
 const kMostMeanDifference = 4;
 
-const server = await serve(dir);
-const {browser, close} = await launch();
-let failed = false;
-try {
+await runPageTest('browser test', dir, async ({server, browser}) => {
   const {page, problems} = await openPage(browser, server.url);
   const step = (what) => console.log('-', what);
 
@@ -161,12 +158,4 @@ try {
   assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
 
   assert.deepEqual(problems, [], 'the page reported problems');
-  console.log('browser test passed');
-} catch (e) {
-  failed = true;
-  console.error('browser test failed:', e.message);
-} finally {
-  await close();
-  server.stop();
-}
-process.exit(failed ? 1 : 0);
+});
