@@ -119,8 +119,8 @@ export async function locate(page, request, timeout = 10000) {
   throw new Error(request + ': ' + (last && last.missing ? last.missing : 'not found'));
 }
 
-// Taps the button bound to HANDLER with a finger and checks that the tap reached HANDLER; a tap the
-// game was not ready for (an animation holding the controls) is tried again.
+// Taps the button bound to HANDLER with a finger (or the mouse) and checks that the tap reached
+// HANDLER; a tap the game was not ready for (an animation holding the controls) is tried again.
 // ARG picks the button bound to HANDLER with that argument.
 export async function press(page, handler, {timeout = 10000, input = 'touch', mustReach = true, arg} = {}) {
   const deadline = Date.now() + timeout;
@@ -130,39 +130,45 @@ export async function press(page, handler, {timeout = 10000, input = 'touch', mu
     await probe(page, 'reached');
     if (input === 'mouse') await page.mouse.click(at.x, at.y);
     else await page.touchscreen.tap(at.x, at.y);
-    await sleep(50);
-    const reached = await probe(page, 'reached');
-    if (reached.includes(handler) || !mustReach) return;
+    if (!mustReach) return;
+    // A busy machine may deliver the tap late: it is given time before it is tried again, so that
+    // one press never taps twice.
+    const reached = [];
+    for (let waited = 0; waited < 1000 && !reached.includes(handler); waited += 50) {
+      await sleep(50);
+      reached.push(...await probe(page, 'reached'));
+    }
+    if (reached.includes(handler)) return;
     if (Date.now() > deadline) throw new Error('press ' + handler + ': the tap reached ' + JSON.stringify(reached));
-    await sleep(250);
   }
 }
 
-// Drags the bar slot holding ITEM onto the trigger area tagged TAG, with a finger or the mouse,
-// in a few moves so that the area notices the item passing over it.
+// Waits until the game has run N more frames.
+export async function waitFrames(page, n) {
+  const from = (await probe(page, 'frame')).value;
+  while ((await probe(page, 'frame')).value < from + n) await sleep(16);
+}
+
+// Drags the bar slot holding ITEM onto the trigger area tagged TAG, with a finger or the mouse, in a
+// few moves with a frame or more after each (trigger areas notice an item passing over them once a
+// frame), resting on the target before the release.
 export async function drag(page, item, tag, {input = 'touch', steps = 8} = {}) {
   const from = await locate(page, 'slot ' + item);
   const to = await locate(page, 'target ' + tag);
   const point = (i) => ({x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
-  if (input === 'mouse') {
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    for (let i = 1; i <= steps; ++i) {
-      await sleep(34);
-      await page.mouse.move(point(i).x, point(i).y);
-    }
-    await sleep(34);
-    await page.mouse.up();
-  } else {
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= steps; ++i) {
-      await sleep(34);
-      await page.touchscreen.touchMove(point(i).x, point(i).y);
-    }
-    await sleep(34);
-    await page.touchscreen.touchEnd();
+  const pointer = input === 'mouse'
+      ? {start: async (p) => { await page.mouse.move(p.x, p.y); await page.mouse.down(); },
+         move: (p) => page.mouse.move(p.x, p.y), end: () => page.mouse.up()}
+      : {start: (p) => page.touchscreen.touchStart(p.x, p.y), move: (p) => page.touchscreen.touchMove(p.x, p.y),
+         end: () => page.touchscreen.touchEnd()};
+  await pointer.start(from);
+  for (let i = 1; i <= steps; ++i) {
+    await waitFrames(page, 1);
+    await pointer.move(point(i));
   }
-  await sleep(100);
+  await waitFrames(page, 2);
+  await pointer.end();
+  await waitFrames(page, 1);
 }
 
 // Waits until the probe's REQUEST answers VALUE.
