@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lays out the browser page around a built game and reports its download size.
+"""Lays out the browser page around a built game.
 
   web_page.py assets --from ASSETS --to DIR
       Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
@@ -26,13 +26,11 @@ PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
 # What the built game consists of (made by the emscripten link).
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is also served as files next to the page: the pictures it decodes
-# and the web fonts it draws text with (folder, the file endings taken).
-SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', ('.ttf', '.otf', '.woff2'))]
-# Never packaged: notes for people.
+# and the fonts it draws text with (folder, the file endings taken).
+FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
+SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
+# Never packaged: notes for people, and the font files (only the browser reads them).
 SKIPPED = {'README.md'}
-
-
-FONT_ENDINGS = SERVED_ASSETS[2][1]
 
 
 def is_served(rel):
