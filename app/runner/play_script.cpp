@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/runner/printable.h"
+#include "app/runner/scene_lookup.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "items/item_bar.h"
@@ -119,44 +120,17 @@ class ScriptRunner {
     driver_.frame();
   }
 
-  // --- finding things ---
-
-  // The active button bound to HANDLER: one that calls HANDLER alone if there is one (a menu's close
-  // button rather than its retry button that also closes the menu), else the first that calls it.
   engine::Button* findButton(const std::string& handler, const engine::MethodArg& arg) {
-    engine::Button* first = nullptr;
-    engine::Button* alone = nullptr;
-    engine_.forEachObject([&](engine::GameObject& o) {
-      if (!o.activeInHierarchy() || o.destroyPending()) return true;
-      if (auto* b = o.get<engine::Button>(); b && b->calls(handler, arg)) {
-        if (!first) first = b;
-        if (b->onClick.size() == 1) alone = b;
-      }
-      return !alone;
-    });
-    return alone ? alone : first;
+    return findButtonFor(engine_, handler, arg);
   }
+  engine::BoxTrigger* findTarget(const std::string& tag) { return findTriggerTagged(engine_, tag); }
 
-  engine::BoxTrigger* findTarget(const std::string& tag) {
-    engine::BoxTrigger* found = nullptr;
-    engine_.forEachObject([&](engine::GameObject& o) {
-      if (!o.activeInHierarchy() || o.destroyPending()) return true;
-      if (auto* t = o.get<engine::BoxTrigger>(); t && !t->moving && t->enabled && o.tag() == tag) {
-        found = t;
-        return false;
-      }
-      return true;
-    });
-    return found;
-  }
-
-  // Pages the current stage with its arrows until the world point X is in view.
+  // Pages the current stage with its arrows until OBJ is in view.
   void pageTo(const engine::GameObject& obj) {
     for (int tries = 0; tries < 3; ++tries) {
-      if (obj.onCanvas()) return;
-      float x = obj.worldPosition().x;
-      if (std::fabs(x) <= engine::Camera::kWorldWidth / 2) return;
-      click(x > 0 ? "RightButtonON" : "LeftButtonON", {}, true);
+      std::string arrow = pageToward(obj);
+      if (arrow.empty()) return;
+      click(arrow, {}, true);
     }
   }
 

@@ -7,34 +7,17 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/drag_recorder.h"
 
 namespace app {
 namespace {
 
-// Receives drags anywhere on the screen and records where they went.
-class DragRecorder : public engine::Component {
- public:
-  std::vector<std::string> events;
-  bool receivesDrag() const override { return true; }
-  void onBeginDrag(engine::Vec2 p) override { record("begin", p); }
-  void onDrag(engine::Vec2 p) override { record("drag", p); }
-  void onEndDrag(engine::Vec2 p) override { record("end", p); }
-  static void bind(engine::ClassBinder<DragRecorder>&) {}
-
- private:
-  void record(const char* what, engine::Vec2 p) {
-    events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                     std::to_string(static_cast<int>(p.y)));
-  }
-};
+using testsupport::DragRecorder;
 
 class PointerInputTest : public ::testing::Test {
  protected:
   PointerInputTest() {
-    engine.registry().add<DragRecorder>("DragRecorder");
-    engine::GameObject& area = engine.createObject("area");
-    area.setSize({engine::Camera::kWorldWidth, engine::Camera::kWorldHeight});
-    recorder = &engine.addComponent<DragRecorder>(area);
+    recorder = &DragRecorder::coverView(engine);
     // A high-DPI window: 360 x 640 in screen coordinates, 720 x 1280 pixels.
     pointer.setSizes(360, 640, 720, 1280);
   }

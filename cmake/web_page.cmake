@@ -1,0 +1,39 @@
+# The game in a browser page, laid out in build-web/page/ with its page files (web/), the JavaScript
+# it calls (web/library_talisman.js) and the assets it reads as files, preloaded as one package.
+set(web_page_dir ${CMAKE_BINARY_DIR}/page)
+set(web_page_assets ${CMAKE_BINARY_DIR}/page-assets)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(OUTPUT ${web_page_assets}.stamp
+                   COMMAND ${Python3_EXECUTABLE} tools/web_page.py assets --from assets --to ${web_page_assets}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${web_page_assets}.stamp
+                   DEPENDS ${web_asset_files} ${CMAKE_SOURCE_DIR}/tools/web_page.py
+                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+add_custom_target(web_page_assets DEPENDS ${web_page_assets}.stamp)
+
+add_executable(talisman_page app/web/web_main.cpp app/web/web_audio_backend.cpp)
+target_link_libraries(talisman_page PRIVATE web_program webportable webpaint)
+add_dependencies(talisman_page web_page_assets)
+set(web_library ${CMAKE_SOURCE_DIR}/web/library_talisman.js)
+target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--js-library ${web_library}"
+                    "SHELL:--preload-file ${web_page_assets}@/assets"
+                    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']")
+set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
+                      LINK_DEPENDS "${web_library};${web_page_assets}.stamp")
+file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+add_custom_command(TARGET talisman_page POST_BUILD
+                   COMMAND ${Python3_EXECUTABLE} tools/web_page.py page --out ${web_page_dir}
+                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+
+# --- The page's start-up floor (bench/web/) ----------------------------------------------------------
+# A minimal emscripten page that clears a WebGL2 canvas once; bench/web/startup_bench.mjs loads it and
+# the game's page side by side. Laid out in build-web/bench-floor/.
+add_executable(web_floor ${CMAKE_SOURCE_DIR}/bench/web/floor.cpp)
+target_link_options(web_floor PRIVATE -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
+set_target_properties(web_floor PROPERTIES OUTPUT_NAME floor SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-floor)
+add_custom_command(TARGET web_floor POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/floor.html
+                           ${CMAKE_BINARY_DIR}/bench-floor/index.html VERBATIM)
+# --- end of the page's start-up floor -------------------------------------------------------------------

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Serves the built browser page on the loopback address only.
+
+  serve_web.py [--dir build-web/page] [--port 8080]
+
+Prints the address once it listens ("--port 0" picks a free port). Only files inside the folder are
+served: no listings, and no path, link or escape leads outside it.
+"""
+import argparse
+import http.server
+import os
+import sys
+import urllib.parse
+
+HOST = '127.0.0.1'  # never another interface: this is for playing and testing on this machine
+TYPES = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.ogg': 'audio/ogg',
+    '.wav': 'audio/wav',
+    '.woff2': 'font/woff2',
+    '.ttf': 'font/ttf',
+    '.otf': 'font/otf',
+    '.txt': 'text/plain; charset=utf-8',
+}
+
+
+def resolve(root, url_path):
+    """The file under ROOT that URL_PATH names, or None when it names nothing inside ROOT."""
+    path = urllib.parse.unquote(urllib.parse.urlsplit(url_path).path, errors='strict')
+    if '\0' in path or '\\' in path:
+        return None
+    parts = [p for p in path.split('/') if p]
+    if any(p in ('.', '..') for p in parts):
+        return None
+    candidate = os.path.join(root, *parts) if parts else root
+    if os.path.isdir(candidate):
+        candidate = os.path.join(candidate, 'index.html')
+    real = os.path.realpath(candidate)
+    if real != root and not real.startswith(root + os.sep):
+        return None
+    return real if os.path.isfile(real) else None
+
+
+class PageHandler(http.server.BaseHTTPRequestHandler):
+    root = ''
+    def version_string(self):
+        return 'talisman-page'
+
+    def do_GET(self):
+        self.send_file(head=False)
+
+    def do_HEAD(self):
+        self.send_file(head=True)
+
+    def send_file(self, head):
+        try:
+            path = resolve(self.root, self.path)
+        except UnicodeDecodeError:
+            path = None
+        if not path:
+            self.send_error(404)
+            return
+        kind = TYPES.get(os.path.splitext(path)[1].lower(), 'application/octet-stream')
+        with open(path, 'rb') as f:
+            body = f.read()
+        self.send_response(200)
+        self.send_header('Content-Type', kind)
+        self.send_header('Content-Length', str(len(body)))
+        # The service worker keeps the game for offline play; the server always has the newest.
+        self.send_header('Cache-Control', 'no-cache')
+        self.send_header('X-Content-Type-Options', 'nosniff')
+        self.end_headers()
+        if not head:
+            try:
+                self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the browser went away mid-file (a closed tab): nothing to answer
+
+    def log_message(self, fmt, *args):
+        if not self.server.quiet:
+            sys.stderr.write('%s\n' % (fmt % args))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument('--dir', default=os.path.join(here, 'build-web', 'page'))
+    parser.add_argument('--port', type=int, default=8080)
+    parser.add_argument('--quiet', action='store_true', help='do not log each request')
+    args = parser.parse_args()
+    root = os.path.realpath(args.dir)
+    if not os.path.isfile(os.path.join(root, 'index.html')):
+        sys.exit('serve_web: %s holds no built page (run tools/build_web.sh)' % args.dir)
+    PageHandler.root = root
+    server = http.server.ThreadingHTTPServer((HOST, args.port), PageHandler)
+    server.quiet = args.quiet
+    print('Talisman is served on http://%s:%d/ (Ctrl+C stops)' % (HOST, server.server_address[1]), flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Lays out the browser page around a built game.
+
+  web_page.py assets --from ASSETS --to DIR
+      Copies what the game reads as files into DIR (packaged into the wasm's preloaded data):
+      templates, scenes, texts, config, the font list, pictures and sounds; a sound kept as Ogg
+      leaves its WAV out. The font files stay out: the browser fetches them, and nothing in the
+      program looks for them. (The pictures are also fetched, but the engine finds each sprite's file
+      before it is drawn.)
+  web_page.py page --out DIR
+      Puts the page files (web/), the icons and the pictures the browser decodes beside the built
+      talisman.js/.wasm/.data in DIR, and writes the service worker with every file of the page and a
+      version from their contents. (tools/web_size.py DIR weighs the page.)
+"""
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WEB = os.path.join(ROOT, 'web')
+# Page files copied as they are; the service worker is written from its template.
+PAGE_FILES = ['index.html', 'talisman_page.js', 'manifest.webmanifest']
+# What the built game consists of (made by the emscripten link).
+GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
+# What the browser itself reads is also served as files next to the page: the pictures it decodes
+# and the fonts it draws text with (folder, the file endings taken).
+FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
+SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
+# Never packaged: notes for people, and the font files (only the browser reads them).
+SKIPPED = {'README.md'}
+
+
+def is_served(rel):
+    """True when the asset file REL (below assets/, with / between folders) is served as a file."""
+    top = rel.split('/')[0]
+    return any(top == folder and rel.endswith(endings) for folder, endings in SERVED_ASSETS)
+
+
+def copy_assets(src, dst):
+    if os.path.isdir(dst):
+        shutil.rmtree(dst)
+    for folder, dirs, files in os.walk(src):
+        rel = os.path.relpath(folder, src)
+        dirs.sort()
+        for name in sorted(files):
+            if name in SKIPPED or name.endswith(FONT_ENDINGS):
+                continue
+            stem, ext = os.path.splitext(name)
+            if ext == '.wav' and stem + '.ogg' in files:
+                continue
+            out = os.path.join(dst, rel, name)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            shutil.copyfile(os.path.join(folder, name), out)
+
+
+def page_files(out):
+    """Every file the page needs, relative to OUT, sorted."""
+    found = []
+    for folder, dirs, files in os.walk(out):
+        dirs.sort()
+        for name in files:
+            rel = os.path.relpath(os.path.join(folder, name), out).replace(os.sep, '/')
+            if rel == 'service_worker.js':
+                continue
+            found.append(rel)
+    return sorted(found)
+
+
+def copy_icons(out):
+    # The PNG icons are rendered from the SVG by the native build's render_icon and kept in web/icons
+    # (the web_icons_match_svg test says when they are out of date).
+    icons = os.path.join(out, 'icons')
+    if os.path.isdir(icons):
+        shutil.rmtree(icons)
+    shutil.copytree(os.path.join(WEB, 'icons'), icons)
+    shutil.copyfile(os.path.join(ROOT, 'assets', 'Icon', 'talisman.svg'), os.path.join(icons, 'talisman.svg'))
+
+
+def lay_out_page(args):
+    out = args.out
+    missing = [f for f in GAME_FILES if not os.path.isfile(os.path.join(out, f))]
+    if missing:
+        sys.exit('web_page: %s: the built game is missing %s' % (out, ', '.join(missing)))
+    for name in PAGE_FILES:
+        shutil.copyfile(os.path.join(WEB, name), os.path.join(out, name))
+    copy_icons(out)
+    served = os.path.join(out, 'assets')
+    if os.path.isdir(served):
+        shutil.rmtree(served)
+    assets = os.path.join(ROOT, 'assets')
+    for where, dirs, names in os.walk(assets):
+        dirs.sort()
+        for name in sorted(names):
+            rel = os.path.relpath(os.path.join(where, name), assets).replace(os.sep, '/')
+            if is_served(rel):
+                dst = os.path.join(served, rel)
+                os.makedirs(os.path.dirname(dst), exist_ok=True)
+                shutil.copyfile(os.path.join(where, name), dst)
+
+    files = page_files(out)
+    digest = hashlib.sha256()
+    for rel in files:
+        digest.update(rel.encode() + b'\0')
+        with open(os.path.join(out, rel), 'rb') as f:
+            digest.update(f.read())
+    with open(os.path.join(WEB, 'service_worker.js')) as f:
+        worker = f.read()
+    worker = worker.replace('@VERSION@', digest.hexdigest()[:16])
+    worker = worker.replace('@FILES@', json.dumps(['./'] + files, indent=0))
+    with open(os.path.join(out, 'service_worker.js'), 'w') as f:
+        f.write(worker)
+
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest='command', required=True)
+    a = sub.add_parser('assets')
+    a.add_argument('--from', dest='src', required=True)
+    a.add_argument('--to', dest='dst', required=True)
+    p = sub.add_parser('page')
+    p.add_argument('--out', required=True)
+    args = parser.parse_args()
+    if args.command == 'assets':
+        copy_assets(args.src, args.dst)
+    else:
+        lay_out_page(args)
+
+
+if __name__ == '__main__':
+    main()
