@@ -127,6 +127,8 @@ def make(language, weight, chars):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(ch) for ch in chars])
     subsetter.subset(font)
+    # The source's own timestamp, not the time of the run: the same tables make the same bytes.
+    font.recalcTimestamp = False
     FONT_DIR.mkdir(parents=True, exist_ok=True)
     font.save(FONT_DIR / out_name)
 
