@@ -73,6 +73,7 @@ try {
   }
   const g = median(game), f = median(floor);
   const stage = (name) => median(gameMarks.map((m) => m[name])).toFixed(1);
+  console.log(Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
   console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
   console.log('|---|---|---|---|---|');
   console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
