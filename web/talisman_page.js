@@ -75,7 +75,9 @@
             if (earlyPictures.has(url)) return;
             var image = new Image();
             image.src = url;
-            earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
+            earlyPictures.set(url, image.decode().then(
+                function() { return image; },
+                function() { return null; }));
           });
         });
       })

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   app::Options returning = firstRun;
   returning.prefs.emplace_back(kOpeningSeen, 1);
   try {
-    nlohmann::json list = {{"first-run", firstFramePictures(firstRun)}, {"returning", firstFramePictures(returning)}};
+    nlohmann::json list = {{"first-run", firstFramePictures(firstRun)},
+                           {"returning", firstFramePictures(returning)}};
     std::printf("%s\n", list.dump(1).c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "first-screens: %s\n", e.what());

@@ -182,7 +182,8 @@ mergeInto(LibraryManager.library, {
           .withinWait(
               TalismanPaint.decode(file).then(function(image) {
                 if (entry.state != 'loading') return;  // given up on already
-                if (!(image.naturalWidth > 0 && image.naturalHeight > 0)) throw new Error('the picture has no size');
+                if (!(image.naturalWidth > 0 && image.naturalHeight > 0))
+                  throw new Error('the picture has no size');
                 entry.image = image;
                 entry.state = 'ready';
               }),

@@ -26,7 +26,8 @@ await runPageTest('browser test', dir, async ({server, browser}) => {
   // one of them (a stale list or an address written otherwise would leave some behind).
   const early = await page.evaluate(async () => {
     const screens = await (await fetch('first_screens.json')).json();
-    return {listed: screens['first-run'], untaken: screens['first-run'].filter((url) => Module.talismanEarlyPictures.has(url))};
+    const listed = screens['first-run'];
+    return {listed, untaken: listed.filter((url) => Module.talismanEarlyPictures.has(url))};
   });
   assert.ok(early.listed.length > 0, 'no pictures listed for the opening');
   assert.deepEqual(early.untaken, [], 'the painter did not take these early pictures');
