@@ -73,7 +73,6 @@ try {
   }
   const g = median(game), f = median(floor);
   const stage = (name) => median(gameMarks.map((m) => m[name])).toFixed(1);
-  console.log(Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
   console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
   console.log('|---|---|---|---|---|');
   console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
@@ -82,6 +81,8 @@ try {
   console.log('game runs (ms):  ' + game.map((x) => x.toFixed(1)).join(' '));
   console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
               stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
+  // Marks put in by hand while looking for where the time goes show up here too.
+  console.log('game, every mark (medians): ' + Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
   const still = await stillScreen(browser, pageServer.url, 5);
   console.log('still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
 } finally {
