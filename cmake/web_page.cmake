@@ -21,10 +21,22 @@ target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--
 set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
                       LINK_DEPENDS "${web_library};${web_page_assets}.stamp")
+# The pictures of the first screens (app/node/first_screens.cpp), which the page fetches and decodes
+# while its program compiles.
+add_executable(first_screens app/node/first_screens.cpp)
+target_link_libraries(first_screens PRIVATE web_program paint)
+target_link_options(first_screens PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set_target_properties(first_screens PROPERTIES OUTPUT_NAME first-screens SUFFIX .js)
+add_dependencies(talisman_page first_screens)
+set(web_first_screens ${CMAKE_BINARY_DIR}/first_screens.json)
+
 file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(TARGET talisman_page POST_BUILD
+                   COMMAND ${TALISMAN_NODE} --no-experimental-fetch ${CMAKE_BINARY_DIR}/first-screens.js
+                           ${CMAKE_SOURCE_DIR}/assets > ${web_first_screens}
                    COMMAND ${Python3_EXECUTABLE} tools/web_page.py page --out ${web_page_dir}
-                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+                           --first-screens ${web_first_screens}
+                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 # --- The page's start-up floor (bench/web/) ----------------------------------------------------------
 # A minimal emscripten page that clears a WebGL2 canvas once; bench/web/startup_bench.mjs loads it and

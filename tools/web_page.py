@@ -7,10 +7,11 @@
       leaves its WAV out. The font files stay out: the browser fetches them, and nothing in the
       program looks for them. (The pictures are also fetched, but the engine finds each sprite's file
       before it is drawn.)
-  web_page.py page --out DIR
+  web_page.py page --out DIR --first-screens LIST
       Puts the page files (web/), the icons and the pictures the browser decodes beside the built
-      talisman.js/.wasm/.data in DIR, and writes the service worker with every file of the page and a
-      version from their contents. (tools/web_size.py DIR weighs the page.)
+      talisman.js/.wasm/.data in DIR, the served addresses of the first screens' pictures (LIST, as
+      build-web/first-screens.js prints it) in first_screens.json, and writes the service worker with
+      every file of the page and a version from their contents. (tools/web_size.py DIR weighs the page.)
 """
 import argparse
 import hashlib
@@ -18,6 +19,7 @@ import json
 import os
 import shutil
 import sys
+import urllib.parse
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WEB = os.path.join(ROOT, 'web')
@@ -29,6 +31,8 @@ GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # and the fonts it draws text with (folder, the file endings taken).
 FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
 SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
+# Where the served assets are, relative to the page (the program's painter is told the same).
+SERVED_FOLDER = 'assets'
 # Never packaged: notes for people, and the font files (only the browser reads them).
 SKIPPED = {'README.md'}
 
@@ -54,6 +58,21 @@ def copy_assets(src, dst):
             out = os.path.join(dst, rel, name)
             os.makedirs(os.path.dirname(out), exist_ok=True)
             shutil.copyfile(os.path.join(folder, name), out)
+
+
+def served_url(rel):
+    """The address of the served asset REL relative to the page, each part encoded as the painter's
+    encodeURIComponent does."""
+    return '/'.join([SERVED_FOLDER] + [urllib.parse.quote(part, safe="!'()*") for part in rel.split('/')])
+
+
+def write_first_screens(list_file, out):
+    """Writes OUT/first_screens.json: for each first screen, the addresses of its served pictures."""
+    with open(list_file) as f:
+        screens = json.load(f)
+    urls = {screen: [served_url(rel) for rel in files if is_served(rel)] for screen, files in screens.items()}
+    with open(os.path.join(out, 'first_screens.json'), 'w') as f:
+        json.dump(urls, f, indent=0, sort_keys=True)
 
 
 def page_files(out):
@@ -87,7 +106,7 @@ def lay_out_page(args):
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(WEB, name), os.path.join(out, name))
     copy_icons(out)
-    served = os.path.join(out, 'assets')
+    served = os.path.join(out, SERVED_FOLDER)
     if os.path.isdir(served):
         shutil.rmtree(served)
     assets = os.path.join(ROOT, 'assets')
@@ -99,6 +118,7 @@ def lay_out_page(args):
                 dst = os.path.join(served, rel)
                 os.makedirs(os.path.dirname(dst), exist_ok=True)
                 shutil.copyfile(os.path.join(where, name), dst)
+    write_first_screens(args.first_screens, out)
 
     files = page_files(out)
     digest = hashlib.sha256()
@@ -123,6 +143,7 @@ def main():
     a.add_argument('--to', dest='dst', required=True)
     p = sub.add_parser('page')
     p.add_argument('--out', required=True)
+    p.add_argument('--first-screens', required=True)
     args = parser.parse_args()
     if args.command == 'assets':
         copy_assets(args.src, args.dst)

@@ -63,7 +63,28 @@
   window.addEventListener('pagehide', saveNow);
   window.addEventListener('resize', fit);
 
+  // The first screens' pictures (listed when the page was built: the opening of a first run and the
+  // title of a returning player) are fetched and decoded while the program compiles; the painter
+  // takes them from here, and decodes anything that failed here again itself.
+  var earlyPictures = new Map();
+  fetch('first_screens.json')
+      .then(function(response) { return response.ok ? response.json() : {}; })
+      .then(function(screens) {
+        Object.keys(screens).forEach(function(screen) {
+          screens[screen].forEach(function(url) {
+            if (earlyPictures.has(url)) return;
+            var image = new Image();
+            image.src = url;
+            earlyPictures.set(url, image.decode().then(
+                function() { return image; },
+                function() { return null; }));
+          });
+        });
+      })
+      .catch(function() {});
+
   window.Module = {
+    talismanEarlyPictures: earlyPictures,
     canvas: canvas,
     preRun: [function() {
       // The saved data lives in IndexedDB; the game reads it as files, so it is loaded first.

@@ -53,8 +53,12 @@ Game::Game(const Options& options) {
 }
 
 void Game::start() {
-  game::useDeviceLanguageStrings(*engine_);
-  engine_->loadScene(kMainScene);
+  chooseLanguage();
+  loadMainScene();
 }
+
+void Game::chooseLanguage() { game::useDeviceLanguageStrings(*engine_); }
+
+void Game::loadMainScene() { engine_->loadScene(kMainScene); }
 
 }  // namespace app

@@ -28,8 +28,13 @@ class Game {
   // Creates the data directory and the engine; nothing is loaded yet.
   explicit Game(const Options& options);
   engine::Engine& engine() { return *engine_; }
-  // Loads the main scene (its first frame runs with the first step).
+  // Loads the main scene (its first frame runs with the first step): chooseLanguage(), then
+  // loadMainScene().
   void start();
+  // Takes the device's language for the string tables; a host that wants to start loading that
+  // language's fonts while the main scene is read calls the two steps itself.
+  void chooseLanguage();
+  void loadMainScene();
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -88,7 +88,9 @@ class WebGame {
     painter_ = WebGlPainter::open({kCanvas, kAssetDir, kAssetUrl},
                                   [&engine](const std::string& text) { engine.device().log(text); }, error);
     if (!painter_) throw engine::EngineError(error);
-    game_.start();
+    game_.chooseLanguage();
+    painter_->useFontsOf(engine);  // the language's fonts load while the main scene is read
+    game_.loadMainScene();
     engine.step();  // start-up's first frame, with the fixed step as in the window
     painter_->preload(engine);  // its pictures decode while the page goes on loading
     afterFrame();

@@ -53,6 +53,9 @@ class WebGlPainter {
   void setFonts(const LabelFonts& fonts);
   // Starts decoding every picture the next frame of ENGINE shows (and its language's fonts).
   void preload(engine::Engine& engine);
+  // Starts loading the fonts of ENGINE's language unless fonts were set: once the language is known,
+  // so that they load while the scene is read.
+  void useFontsOf(engine::Engine& engine);
   // Draws ENGINE's frame at the canvas's drawing-buffer size (fitting the camera to it); false when
   // nothing was drawn: the frame is the one shown already, or something it needs is not ready. After
   // the browser took the context away and gave it back, the textures are made again.
@@ -67,8 +70,6 @@ class WebGlPainter {
 
  private:
   explicit WebGlPainter(Log log);
-  // Sets the fonts of ENGINE's language unless fonts were set.
-  void useFontsOf(engine::Engine& engine);
 
   WebGlQuadBackend backend_;
   WebPictureMaker pictureMaker_;

@@ -143,6 +143,35 @@ mergeInto(LibraryManager.library, {
       return 'application/octet-stream';
     },
 
+    // Decodes FILE's picture: the one the page decoded early (web/talisman_page.js) when it has it,
+    // else from FILE's bytes.
+    decode: function(file) {
+      var url = TalismanPaint.urlOf(file);
+      var early = Module['talismanEarlyPictures'];
+      var decoding = url && early && early.get(url);
+      if (!decoding) return TalismanPaint.decodeBytes(file);
+      early.delete(url);
+      return decoding.then(function(image) { return image || TalismanPaint.decodeBytes(file); });
+    },
+
+    decodeBytes: function(file) {
+      return TalismanPaint.bytesOf(file).then(function(data) {
+        var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
+        var image = new Image();
+        var objectUrl = URL.createObjectURL(blob);
+        image.src = objectUrl;
+        return image.decode().then(
+            function() {
+              URL.revokeObjectURL(objectUrl);
+              return image;
+            },
+            function() {
+              URL.revokeObjectURL(objectUrl);
+              throw new Error('the browser cannot decode it');
+            });
+      });
+    },
+
     // Starts decoding FILE once; its entry says when it is ready.
     load: function(file) {
       var known = TalismanPaint.pictures.get(file);
@@ -151,24 +180,12 @@ mergeInto(LibraryManager.library, {
       TalismanPaint.pictures.set(file, entry);
       TalismanPaint
           .withinWait(
-              TalismanPaint.bytesOf(file).then(function(data) {
-                var blob = new Blob([data], {type: TalismanPaint.typeOf(file)});
-                var image = new Image();
-                var objectUrl = URL.createObjectURL(blob);
-                image.src = objectUrl;
-                return image.decode().then(
-                    function() {
-                      URL.revokeObjectURL(objectUrl);
-                      if (entry.state != 'loading') return;  // given up on already
-                      if (!(image.naturalWidth > 0 && image.naturalHeight > 0))
-                        throw new Error('the picture has no size');
-                      entry.image = image;
-                      entry.state = 'ready';
-                    },
-                    function() {
-                      URL.revokeObjectURL(objectUrl);
-                      throw new Error('the browser cannot decode it');
-                    });
+              TalismanPaint.decode(file).then(function(image) {
+                if (entry.state != 'loading') return;  // given up on already
+                if (!(image.naturalWidth > 0 && image.naturalHeight > 0))
+                  throw new Error('the picture has no size');
+                entry.image = image;
+                entry.state = 'ready';
               }),
               'decoding it')
           .catch(function(e) {

@@ -81,6 +81,8 @@ try {
   console.log('game runs (ms):  ' + game.map((x) => x.toFixed(1)).join(' '));
   console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
               stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
+  // Marks put in by hand while looking for where the time goes show up here too.
+  console.log('game, every mark (medians): ' + Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
   const still = await stillScreen(browser, pageServer.url, 5);
   console.log('still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
 } finally {

@@ -22,6 +22,15 @@ await runPageTest('browser test', dir, async ({server, browser}) => {
 
   step('a first run: the opening plays; a tap shows its skip button, and the next goes to the tutorial');
   await waitFor(page, 'active opening', 1);
+  // The page decoded the opening's pictures early from its build-time list; the painter took every
+  // one of them (a stale list or an address written otherwise would leave some behind).
+  const early = await page.evaluate(async () => {
+    const screens = await (await fetch('first_screens.json')).json();
+    const listed = screens['first-run'];
+    return {listed, untaken: listed.filter((url) => Module.talismanEarlyPictures.has(url))};
+  });
+  assert.ok(early.listed.length > 0, 'no pictures listed for the opening');
+  assert.deepEqual(early.untaken, [], 'the painter did not take these early pictures');
   await press(page, 'StartScreenDEL', {mustReach: false});
   await press(page, 'openingend');
   await press(page, 'StartScreenDEL');
