@@ -137,6 +137,9 @@ struct Outcome {
 constexpr const char* kStageClear = "StageClear(Clone)";
 constexpr const char* kGameOver = "GameOver(Clone)";
 
+// Stages 1 and 30 have no rows: stage 1 has no trap and hands the controls back before its overlay,
+// and stage 30 ends the game in the game-clear overlay; their play scripts (stage01-*.play,
+// stage30-ending.play) and the whole-game test check them.
 // clang-format off
 const Outcome kOutcomes[] = {
     {2, "the trap box", "", "press GAMEOVERanimon", "anim2", "taku01 anim1", kGameOver, 3.5},
