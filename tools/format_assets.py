@@ -42,6 +42,17 @@ NODE_LAST = ["components", "children"]
 STRING_ID = re.compile(r"^[a-z][A-Za-z0-9]*(\.[A-Za-z0-9]+)+$")
 
 
+def text_components(node):
+    """Yields the Text components of NODE (an object of a scene or template) and of all below it."""
+    if not isinstance(node, dict):
+        return
+    for comp in node.get("components", []):
+        if isinstance(comp, dict) and comp.get("type") == "Text":
+            yield comp
+    for child in node.get("children", []):
+        yield from text_components(child)
+
+
 def _reject_duplicates(pairs):
     keys = [k for k, _ in pairs]
     dupes = sorted({k for k in keys if keys.count(k) > 1})

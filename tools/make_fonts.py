@@ -30,7 +30,7 @@ except ImportError:
     sys.exit("make_fonts.py needs fontTools: apt-get install python3-fonttools, and run it with "
              "/usr/bin/python3 if another python3 comes first on PATH")
 
-from format_assets import format_json
+from format_assets import format_json, text_components
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -67,21 +67,11 @@ def table(language):
 def literal_texts():
     """The literal (not looked up) texts of the labels in the game's scenes and templates."""
     found = []
-
-    def walk(node):
-        if not isinstance(node, dict):
-            return
-        for comp in node.get("components", []):
-            if isinstance(comp, dict) and comp.get("type") == "Text" and isinstance(comp.get("text"), str):
-                found.append(comp["text"])
-        for child in node.get("children", []):
-            walk(child)
-
     for folder in ("Prefabs", "Scenes"):
         for path in sorted((ASSETS / folder).rglob("*.json")):
             doc = json.loads(path.read_text(encoding="utf-8"))
             for root in doc["objects"] if isinstance(doc, dict) and "objects" in doc else [doc]:
-                walk(root)
+                found += [c["text"] for c in text_components(root) if isinstance(c.get("text"), str)]
     return found
 
 

@@ -21,7 +21,7 @@ import json
 import sys
 from pathlib import Path
 
-from format_assets import format_json
+from format_assets import format_json, text_components
 
 ROOT = Path(__file__).resolve().parent.parent
 ENGLISH = ROOT / "assets" / "Text" / "en.json"
@@ -117,14 +117,6 @@ def panel(stage):
     ], [manager])
 
 
-def string_ids(node):
-    for comp in node.get("components", []):
-        if comp.get("type") == "Text":
-            yield comp["textId"]
-    for child in node.get("children", []):
-        yield from string_ids(child)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only compare, write nothing")
@@ -134,7 +126,7 @@ def main():
     for stage in STAGES:
         path = OUT_DIR / f"Hint{stage}.json"
         template = panel(stage)
-        missing = [i for i in string_ids(template) if i not in english]
+        missing = [c["textId"] for c in text_components(template) if c["textId"] not in english]
         if missing:
             print(f"{ENGLISH.relative_to(ROOT)} has no " + ", ".join(missing), file=sys.stderr)
             return 1

@@ -61,18 +61,16 @@ void breakParagraph(std::string_view text, int maxWidth, const MeasureText& meas
     previous = c;
   }
   pieces.push_back(text.substr(start));
-  size_t lineStart = 0, lineEnd = 0;  // the line so far is text[lineStart, lineEnd)
-  size_t offset = 0;
+  size_t lineStart = 0, offset = 0;  // the line so far is text[lineStart, offset)
   for (std::string_view piece : pieces) {
     size_t pieceEnd = offset + piece.size();
-    if (lineEnd > lineStart && measure(trimmed(text.substr(lineStart, pieceEnd - lineStart))) > maxWidth) {
-      lines.emplace_back(trimmed(text.substr(lineStart, lineEnd - lineStart)));
+    if (offset > lineStart && measure(trimmed(text.substr(lineStart, pieceEnd - lineStart))) > maxWidth) {
+      lines.emplace_back(trimmed(text.substr(lineStart, offset - lineStart)));
       lineStart = offset;
     }
-    lineEnd = pieceEnd;
     offset = pieceEnd;
   }
-  lines.emplace_back(trimmed(text.substr(lineStart, lineEnd - lineStart)));
+  lines.emplace_back(trimmed(text.substr(lineStart, offset - lineStart)));
 }
 
 }  // namespace

@@ -31,21 +31,23 @@ bool sameFrame(const QuadFrame& a, const QuadFrame& b) {
 
 void QuadPainter::drawTexture(TextureHandle texture, const ScreenBox& box, engine::Color color, bool flipX,
                               bool flipY) {
-  if (!texture || color.a == 0 || box.w <= 0 || box.h <= 0) return;
+  if (!texture) return;
+  float u0 = flipX ? 1.f : 0.f, v0 = flipY ? 1.f : 0.f;
+  recordQuad(texture, box, color, u0, v0, 1.f - u0, 1.f - v0);
+}
+
+void QuadPainter::fillBox(const ScreenBox& box, engine::Color color) {
+  recordQuad(nullptr, box, color, 0.5f, 0.5f, 0.5f, 0.5f);
+}
+
+void QuadPainter::recordQuad(TextureHandle texture, const ScreenBox& box, engine::Color color, float u0,
+                             float v0, float u1, float v1) {
+  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
   float hw = box.w / 2, hh = box.h / 2;
-  float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
   PaintVertex v[4] = {
       corner(pointIn(box, -hw, -hh), color, u0, v0), corner(pointIn(box, hw, -hh), color, u1, v0),
       corner(pointIn(box, hw, hh), color, u1, v1), corner(pointIn(box, -hw, hh), color, u0, v1)};
   record(texture, v, 4, kQuadIndices, 6);
-}
-
-void QuadPainter::fillBox(const ScreenBox& box, engine::Color color) {
-  if (color.a == 0 || box.w <= 0 || box.h <= 0) return;
-  float hw = box.w / 2, hh = box.h / 2;
-  PaintVertex v[4] = {solid(pointIn(box, -hw, -hh), color), solid(pointIn(box, hw, -hh), color),
-                      solid(pointIn(box, hw, hh), color), solid(pointIn(box, -hw, hh), color)};
-  record(nullptr, v, 4, kQuadIndices, 6);
 }
 
 void QuadPainter::fillRoundedBox(const ScreenBox& box, float radius, engine::Color color) {

@@ -37,6 +37,10 @@ class QuadPainter {
   const QuadFrame& recording() const { return recording_; }
 
  private:
+  // Records BOX as two triangles, its corners sampling TEXTURE from (U0, V0) at the top left to
+  // (U1, V1) at the bottom right; nothing for an empty box or a see-through colour.
+  void recordQuad(TextureHandle texture, const ScreenBox& box, engine::Color color, float u0, float v0,
+                  float u1, float v1);
   void record(TextureHandle texture, const PaintVertex* v, int vertexCount, const int* indices,
               int indexCount);
 

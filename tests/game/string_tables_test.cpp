@@ -35,14 +35,7 @@ bool isWide(char32_t c) {
 
 std::u32string decode(const std::string& s) {
   std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char b = s[i];
-    int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
-    out.push_back(c);
-    i += extra + 1;
-  }
+  for (size_t i = 0; i < s.size();) out.push_back(engine::nextCodePoint(s, i));
   return out;
 }
 
