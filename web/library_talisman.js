@@ -86,11 +86,10 @@ var LibraryTalisman = {
     hold: function(playing) {
       if (!playing.source) return;
       playing.offset = TalismanAudio.ctx.currentTime - playing.startedAt;
-      playing.source.onended = null;
-      playing.source.stop();
-      playing.source = null;
+      TalismanAudio.silence(playing);
     },
 
+    // Stops PLAYING's source, if it has one, for good.
     silence: function(playing) {
       if (!playing || !playing.source) return;
       playing.source.onended = null;
