@@ -97,6 +97,12 @@ var LibraryTalisman = {
       playing.source = null;
     },
 
+    // Stops the voice PLAYING and lets its gain go; the caller forgets the voice.
+    dropVoice: function(playing) {
+      TalismanAudio.silence(playing);
+      playing.gain.disconnect();
+    },
+
     startVoice: function(voice, playing) {
       var source = TalismanAudio.start(playing, playing.buffer, playing.gain);
       source.onended = function() {
@@ -173,18 +179,13 @@ var LibraryTalisman = {
   talisman_audio_effect_stop: function(voice) {
     var playing = TalismanAudio.voices[voice];
     if (!playing) return;
-    TalismanAudio.silence(playing);
-    playing.gain.disconnect();
+    TalismanAudio.dropVoice(playing);
     delete TalismanAudio.voices[voice];
   },
 
   talisman_audio_effects_stop__deps: ['$TalismanAudio'],
   talisman_audio_effects_stop: function() {
-    for (var voice in TalismanAudio.voices) {
-      var playing = TalismanAudio.voices[voice];
-      TalismanAudio.silence(playing);
-      playing.gain.disconnect();
-    }
+    for (var voice in TalismanAudio.voices) TalismanAudio.dropVoice(TalismanAudio.voices[voice]);
     TalismanAudio.voices = {};
   },
 
