@@ -33,7 +33,7 @@ FONT_ENDINGS = ('.ttf', '.otf', '.woff2')
 SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', FONT_ENDINGS)]
 # Where the served assets are, relative to the page (the program's painter is told the same).
 SERVED_FOLDER = 'assets'
-# Never packaged: notes for people, and the font files (only the browser reads them).
+# Never packaged: notes for people (nor are the font files, FONT_ENDINGS: only the browser reads them).
 SKIPPED = {'README.md'}
 
 
@@ -90,7 +90,7 @@ def page_files(out):
 
 def copy_icons(out):
     # The PNG icons are rendered from the SVG by the native build's render_icon and kept in web/icons
-    # (the web_icons_match_svg test says when they are out of date).
+    # (the browser.icons_match_svg test says when they are out of date).
     icons = os.path.join(out, 'icons')
     if os.path.isdir(icons):
         shutil.rmtree(icons)
@@ -132,7 +132,6 @@ def lay_out_page(args):
     worker = worker.replace('@FILES@', json.dumps(['./'] + files, indent=0))
     with open(os.path.join(out, 'service_worker.js'), 'w') as f:
         f.write(worker)
-
 
 
 def main():

@@ -86,16 +86,21 @@ var LibraryTalisman = {
     hold: function(playing) {
       if (!playing.source) return;
       playing.offset = TalismanAudio.ctx.currentTime - playing.startedAt;
-      playing.source.onended = null;
-      playing.source.stop();
-      playing.source = null;
+      TalismanAudio.silence(playing);
     },
 
+    // Stops PLAYING's source, if it has one, for good.
     silence: function(playing) {
       if (!playing || !playing.source) return;
       playing.source.onended = null;
       playing.source.stop();
       playing.source = null;
+    },
+
+    // Stops the voice PLAYING and lets its gain go; the caller forgets the voice.
+    dropVoice: function(playing) {
+      TalismanAudio.silence(playing);
+      playing.gain.disconnect();
     },
 
     startVoice: function(voice, playing) {
@@ -174,18 +179,13 @@ var LibraryTalisman = {
   talisman_audio_effect_stop: function(voice) {
     var playing = TalismanAudio.voices[voice];
     if (!playing) return;
-    TalismanAudio.silence(playing);
-    playing.gain.disconnect();
+    TalismanAudio.dropVoice(playing);
     delete TalismanAudio.voices[voice];
   },
 
   talisman_audio_effects_stop__deps: ['$TalismanAudio'],
   talisman_audio_effects_stop: function() {
-    for (var voice in TalismanAudio.voices) {
-      var playing = TalismanAudio.voices[voice];
-      TalismanAudio.silence(playing);
-      playing.gain.disconnect();
-    }
+    for (var voice in TalismanAudio.voices) TalismanAudio.dropVoice(TalismanAudio.voices[voice]);
     TalismanAudio.voices = {};
   },
 

@@ -4,7 +4,6 @@
 // carry words; the page decodes those of every language rather than guess the device's).
 //   first-screens ASSET_DIR    prints {"first-run": [...], "returning": [...]}, files below ASSET_DIR
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/error.h"
+#include "game/text_language.h"
 
 namespace {
 
@@ -25,14 +25,6 @@ constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 // The preference a player has once the opening was seen: such a player starts at the title.
 constexpr const char* kOpeningSeen = "OPON";
-
-// The languages of the string tables (Text/LANGUAGE.json).
-std::set<std::string> textLanguages(const std::string& assetDir) {
-  std::set<std::string> languages;
-  for (const auto& entry : std::filesystem::directory_iterator(assetDir + "/Text"))
-    if (entry.path().extension() == ".json") languages.insert(entry.path().stem().string());
-  return languages;
-}
 
 void addFirstFramePictures(const app::Options& options, std::set<std::string>& files) {
   app::Game game(options);
@@ -49,7 +41,7 @@ void addFirstFramePictures(const app::Options& options, std::set<std::string>& f
 
 std::set<std::string> firstFramePictures(app::Options options) {
   std::set<std::string> files;
-  for (const std::string& language : textLanguages(options.assetDir)) {
+  for (const std::string& language : game::textLanguages()) {
     options.lang = language;
     addFirstFramePictures(options, files);
   }

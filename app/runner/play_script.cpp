@@ -71,9 +71,7 @@ class ScriptFailure : public std::runtime_error {
 
 engine::MethodArg argFrom(const std::vector<std::string>& words, size_t index) {
   if (words.size() <= index) return {};
-  long n;
-  if (parseInteger(words[index], n)) return static_cast<int>(n);
-  return words[index];  // a word written as a number too large for an int is refused when parsed
+  return handlerArg(words[index]);  // a word written as a number too large for an int is refused when parsed
 }
 
 class ScriptRunner {
@@ -257,6 +255,12 @@ class ScriptRunner {
 };
 
 }  // namespace
+
+engine::MethodArg handlerArg(const std::string& word) {
+  long n;
+  if (parseInteger(word, n)) return static_cast<int>(n);
+  return word;
+}
 
 bool containsWords(const std::string& line, const std::string& text) {
   auto have = splitWords(line), want = splitWords(text);

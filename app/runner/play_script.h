@@ -26,6 +26,10 @@ bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptLi
 // "script: line N: <command>: <reason>" on standard error).
 int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver);
 
+// Returns the handler argument WORD stands for: a whole number that fits an int as that number, any
+// other word as text.
+engine::MethodArg handlerArg(const std::string& word);
+
 // True when LINE's words contain TEXT's words as a run of whole words.
 bool containsWords(const std::string& line, const std::string& text);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/runner/play_script.h"
 #include "app/runner/scene_lookup.h"
 #include "items/item_bar.h"
 
@@ -21,15 +22,7 @@ nlohmann::json answer(engine::Engine& engine, const std::vector<std::string>& wo
   const std::string& what = words[0];
   if (what == "button" && (words.size() == 2 || words.size() == 3)) {
     engine::MethodArg arg;
-    if (words.size() == 3) {
-      try {
-        size_t used = 0;
-        int n = std::stoi(words[2], &used);
-        arg = used == words[2].size() ? engine::MethodArg(n) : engine::MethodArg(words[2]);
-      } catch (const std::exception&) {
-        arg = words[2];
-      }
-    }
+    if (words.size() == 3) arg = handlerArg(words[2]);
     engine::Button* button = findButtonFor(engine, words[1], arg);
     if (!button) return {{"missing", "no active button is bound to " + words[1]}};
     return at(engine, button->object(), button->object().worldRect().center);
