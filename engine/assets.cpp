@@ -29,16 +29,20 @@ std::string Assets::findFile(const std::string& path, const std::vector<std::str
 
 const nlohmann::json& Assets::json(const std::string& path) {
   if (auto it = json_.find(path); it != json_.end()) return it->second;
+  return json_.emplace(path, readJson(path)).first->second;
+}
+
+nlohmann::json Assets::readJson(const std::string& path) const {
   std::string file = findFile(path, {".json"});
   if (file.empty()) throw EngineError("asset not found: " + path + " (looked for " + root_ + "/" + path + ".json)");
   std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = std::move(buffer).str();
   // The parser stops quietly at a NUL byte, so whatever follows one would go unread.
-  if (text.str().find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
+  if (text.find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
   try {
-    auto [it, _] = json_.emplace(path, nlohmann::json::parse(text.str()));
-    return it->second;
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers that overflow
     // The message carries the line and column ("parse error at line 3, column 5: ...").
     std::string what = e.what();

@@ -1,5 +1,6 @@
 // Assets by resource path: "A/B/C" is the file assets/A/B/C.<ext> — templates, scenes and clips as
-// .json, sprites as .svg or .png, sounds as .wav or .ogg. Parsed files and sprites are cached.
+// .json, sprites as .svg or .png, sounds as .wav or .ogg. Parsed templates and clips, and sprites,
+// are cached; a document read once (a scene, a string table) need not stay parsed.
 #pragma once
 
 #include <map>
@@ -25,6 +26,9 @@ class Assets {
   // The parsed JSON file of resource PATH; an EngineError names a missing file or a parse error
   // with its line and column.
   const nlohmann::json& json(const std::string& path);
+  // The same document, parsed again and not kept: for what is read once, whose parsed form would
+  // otherwise stay in memory (a scene's is several times the size of its file).
+  nlohmann::json readJson(const std::string& path) const;
   // The sprite of resource PATH; an EngineError when no picture file exists.
   const Sprite& sprite(const std::string& path);
   // The sound file of resource PATH, or "" when there is none.

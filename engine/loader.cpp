@@ -170,7 +170,7 @@ GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
 }
 
 void Engine::loadScene(const std::string& path) {
-  const nlohmann::json& desc = assets_.json(path);
+  const nlohmann::json desc = assets_.readJson(path);  // a scene is loaded once: not cached
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
   for (auto& root : readingAsset(ctx, [&] { return buildScene(*this, desc, ctx); }))
     adoptRoot(std::move(root));

@@ -27,7 +27,7 @@ namespace {
 engine::Strings::Table readTableIfThere(engine::Assets& assets, const std::string& language) {
   std::string path = stringTablePath(language);
   if (assets.findFile(path, {".json"}).empty()) return {};
-  return engine::Strings::readTable(assets.json(path), path + ".json");
+  return engine::Strings::readTable(assets.readJson(path), path + ".json");
 }
 
 }  // namespace

@@ -211,10 +211,11 @@ int runWindowed(const Options& options) {
   std::vector<ScriptLine> lines;
   if (!readScriptOption(options, lines)) return 2;
 #ifdef __GLIBC__
-  // Each picture of the first frame is rasterised on a short-lived thread of its own. With an
-  // allocation arena per thread, what each one used while parsing stays resident afterwards (about
-  // 1 MiB of start-up's peak); two arenas keep the loading thread apart from the rasterisers.
-  mallopt(M_ARENA_MAX, 2);
+  // Start-up's threads (loading the game, rasterising each picture of the first frame, opening the
+  // sound device) each allocate for a short while. With an arena of their own, what each freed stays
+  // resident in it; in one shared arena, the window's and the first frame's allocations reuse it
+  // (about 1.5 MiB of start-up's peak).
+  mallopt(M_ARENA_MAX, 1);
 #endif
   SdlSession sdl;
   int status = playInWindow(options, lines, sdl);
