@@ -1,7 +1,6 @@
 #include "app/sdl/sdl_session.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 namespace app {
 
@@ -13,7 +12,6 @@ SdlSession::SdlSession() {
 }
 
 SdlSession::~SdlSession() {
-  if (ttf_) TTF_Quit();
   audio_.reset();  // the audio thread is done before SDL goes
   SDL_Quit();
 }
@@ -23,11 +21,6 @@ bool SdlSession::startVideo(std::string& error) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }
-  if (TTF_Init() != 0) {
-    error = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
-    return false;
-  }
-  ttf_ = true;
   // Audio last, on a thread of its own: finding the device (or finding there is none) overlaps with
   // making the window, and no other subsystem is started after this.
   audio_ = std::make_unique<AudioOpener>();

@@ -1,5 +1,5 @@
-// The SDL libraries' lifetime for one process: video and events, SDL2_ttf, and the audio device
-// (opened in the background).
+// The SDL libraries' lifetime for one process: video and events, and the audio device (opened in the
+// background). SDL2_ttf is loaded when the first label is set (app/sdl/ttf_library.h).
 #pragma once
 
 #include <memory>
@@ -17,8 +17,8 @@ class SdlSession {
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // Starts video, events and SDL2_ttf, then the audio subsystem and the opening of the device in the
-  // background; false with ERROR set when video, events or SDL2_ttf cannot start.
+  // Starts video and events, then the audio subsystem and the opening of the device in the
+  // background; false with ERROR set when video or events cannot start.
   bool startVideo(std::string& error);
   // The audio device's opener, once startVideo succeeded.
   AudioOpener& audio() { return *audio_; }
@@ -26,7 +26,6 @@ class SdlSession {
   bool audioStillStopping() const { return audio_ && audio_->stillStopping(); }
 
  private:
-  bool ttf_ = false;
   std::unique_ptr<AudioOpener> audio_;
 };
 

@@ -1,20 +1,31 @@
 #include "app/sdl/text_layout.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+
+#include "app/sdl/ttf_library.h"
 
 namespace app {
 
-void TtfMeasure::setPixelSize(int pixelSize) { TTF_SetFontSize(font_, pixelSize); }
+namespace {
+
+// Text is only laid out in an open font, so the library is loaded by then.
+const TtfLibrary& ttf() {
+  std::string error;
+  return *ttfLibrary(error);
+}
+
+}  // namespace
+
+void TtfMeasure::setPixelSize(int pixelSize) { ttf().SetFontSize(font_, pixelSize); }
 
 int TtfMeasure::width(std::string_view run) {
   if (run.empty()) return 0;
   std::string s(run);
   int w = 0, h = 0;
-  return TTF_SizeUTF8(font_, s.c_str(), &w, &h) == 0 ? w : 0;
+  return ttf().SizeUTF8(font_, s.c_str(), &w, &h) == 0 ? w : 0;
 }
 
-int TtfMeasure::lineSkip() { return TTF_FontLineSkip(font_); }
+int TtfMeasure::lineSkip() { return ttf().FontLineSkip(font_); }
 
 FittedText fitText(TTF_Font* font, const std::string& text, int pixelSize, int boxW, int boxH) {
   TtfMeasure measure(font);
@@ -23,8 +34,9 @@ FittedText fitText(TTF_Font* font, const std::string& text, int pixelSize, int b
 
 SDL_Surface* renderFitted(TTF_Font* font, const FittedText& layout, TextAlign align) {
   if (layout.width <= 0) return nullptr;
-  TTF_SetFontSize(font, layout.pixelSize);
-  int lineHeight = TTF_FontHeight(font);
+  const TtfLibrary& f = ttf();
+  f.SetFontSize(font, layout.pixelSize);
+  int lineHeight = f.FontHeight(font);
   int h = static_cast<int>(layout.lines.size() - 1) * layout.pitch + lineHeight;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, layout.width, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return nullptr;
@@ -32,7 +44,7 @@ SDL_Surface* renderFitted(TTF_Font* font, const FittedText& layout, TextAlign al
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     if (layout.lines[i].empty()) continue;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* line = f.RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
     if (!line) continue;
     int x = align == TextAlign::Left    ? 0
             : align == TextAlign::Right ? layout.width - line->w

@@ -1,19 +1,20 @@
 #include "app/sdl/text_textures.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 #include "app/sdl/text_layout.h"
+#include "app/sdl/ttf_library.h"
 
 namespace app {
 
 SdlLabelMaker::~SdlLabelMaker() { closeFonts(); }
 
 void SdlLabelMaker::closeFonts() {
+  std::string error;
   for (auto& [bold, open] : fonts_)
-    if (open) TTF_CloseFont(open);
+    if (open) ttfLibrary(error)->CloseFont(open);  // a font opened, so the library is there
   fonts_.clear();
 }
 
@@ -24,16 +25,26 @@ void SdlLabelMaker::setFontFiles(LabelFonts fonts) {
 
 TTF_Font* SdlLabelMaker::font(bool bold, int pixelSize) {
   auto [it, added] = fonts_.try_emplace(bold, nullptr);
-  if (added) {
-    const std::string& file = bold ? files_.bold : files_.regular;
-    it->second = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!it->second && !fontMissingLogged_) {
-      fontMissingLogged_ = true;
-      if (log_) log_("cannot open the font " + file + ": " + TTF_GetError());
-    }
-    if (!it->second) it->second = TTF_OpenFont(bold ? kSystemBoldFont : kSystemRegularFont, pixelSize);
+  if (!added) return it->second;
+  std::string error;
+  const TtfLibrary* ttf = ttfLibrary(error);
+  if (!ttf) {
+    logOnce("labels cannot be set: " + error);
+    return nullptr;
+  }
+  const std::string& file = bold ? files_.bold : files_.regular;
+  it->second = ttf->OpenFont(file.c_str(), pixelSize);
+  if (!it->second) {
+    logOnce("cannot open the font " + file + ": " + SDL_GetError());
+    it->second = ttf->OpenFont(bold ? kSystemBoldFont : kSystemRegularFont, pixelSize);
   }
   return it->second;
+}
+
+void SdlLabelMaker::logOnce(const std::string& problem) {
+  if (fontProblemLogged_) return;
+  fontProblemLogged_ = true;
+  if (log_) log_(problem);
 }
 
 LabelMaker::Made SdlLabelMaker::make(const std::string& text, const TextStyle& style) {

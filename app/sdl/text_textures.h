@@ -20,7 +20,7 @@ class SdlLabelMaker : public LabelMaker {
  public:
   using Log = std::function<void(const std::string&)>;
 
-  // Makes textures for RENDERER; LOG hears once that a font cannot be opened.
+  // Makes textures for RENDERER; LOG hears once that a font (or SDL2_ttf) cannot be opened.
   SdlLabelMaker(SDL_Renderer* renderer, Log log) : renderer_(renderer), log_(std::move(log)) {}
   ~SdlLabelMaker() override;
   SdlLabelMaker(const SdlLabelMaker&) = delete;
@@ -36,12 +36,14 @@ class SdlLabelMaker : public LabelMaker {
   // Returns the font of that weight (one open font per weight, resized as labels need), or null.
   TTF_Font* font(bool bold, int pixelSize);
   void closeFonts();
+  // Tells LOG of the first font problem only: every label would repeat it.
+  void logOnce(const std::string& problem);
 
   SDL_Renderer* renderer_;
   Log log_;
   LabelFonts files_{kSystemRegularFont, kSystemBoldFont};
   std::map<bool, TTF_Font*> fonts_;  // by weight (bold)
-  bool fontMissingLogged_ = false;
+  bool fontProblemLogged_ = false;
 };
 
 // The maker comes first among the bases, so that it is made before the cache and outlives it.
