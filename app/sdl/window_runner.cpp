@@ -83,11 +83,15 @@ void attachAudio(engine::Engine& engine, AudioOpener& opener) {
     log("no audio device (" + error + "); playing without sound");
 }
 
-// Builds the game and loads the main scene; an EngineError says what failed.
-std::unique_ptr<Game> loadGame(const Options& options) {
+// Builds the game, loads the main scene, steps start-up's first frame (with the fixed step: the time
+// before it went on loading) and starts RASTERISER on that frame's pictures; an EngineError says
+// what failed.
+std::unique_ptr<Game> loadGame(const Options& options, SpriteRasteriser& rasteriser) {
   auto game = std::make_unique<Game>(options);
   game->engine().device().setUrlLauncher(engine::Device::launchDesktopOpener);
   game->start();
+  game->engine().step();
+  prefetchNextFrame(game->engine(), rasteriser);
   return game;
 }
 
@@ -133,11 +137,25 @@ void setWindowIcon(Window& window, engine::Engine& engine, SpriteRasteriser& ras
 
 // Plays in a window of SDL; returns the exit status. The window and the game are gone on return.
 int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, SdlSession& sdl) {
-  // What takes long starts early, in the background: the scene (while SDL's video starts), then the
-  // audio device and the first frame's pictures (while the window and its renderer are made).
-  std::future<std::unique_ptr<Game>> loading = std::async(std::launch::async, loadGame, std::cref(options));
+  // What takes long starts early, in the background, while the window and its renderer are made:
+  // the scene and the first frame's pictures, and the audio device. SDL's video starts first: the
+  // loading's page faults would slow it down as much as running alongside saves.
   std::string error;
   if (!sdl.startVideo(error)) {
+    std::fprintf(stderr, "talisman: %s\n", error.c_str());
+    return 1;
+  }
+  SpriteRasteriser rasteriser;
+  std::future<std::unique_ptr<Game>> loading =
+      std::async(std::launch::async, loadGame, std::cref(options), std::ref(rasteriser));
+  // A script's frames are wanted at the default size, so a scripted run neither reads nor keeps the
+  // window's place.
+  const bool keepPlace = options.script.empty();
+  std::string placeFile = windowPlaceFile(options.dataDir);
+  std::optional<WindowPlace> saved = keepPlace ? readWindowPlace(placeFile) : std::nullopt;
+  std::unique_ptr<Window> window =
+      Window::open("Talisman", engine::Camera::kReferenceWidth, engine::Camera::kReferenceHeight, error, saved);
+  if (!window) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     return 1;
   }
@@ -149,6 +167,9 @@ int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, S
     return 1;
   }
   engine::Engine& engine = game->engine();
+  std::error_code ec;
+  if (keepPlace && !saved && std::filesystem::exists(placeFile, ec))
+    engine.device().log("the window's place in " + placeFile + " is damaged; opening at the default size");
   // When --frames says which frame is the last, nothing it plays is heard: the device starts closing
   // (waiting out its last buffers) right after that frame is stepped, while the rest goes on.
   bool audioClosed = false;
@@ -158,24 +179,7 @@ int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, S
     audioClosed = true;
   };
   const long lastFrame = options.script.empty() ? options.frames.value_or(-1) : -1;
-  engine.step();  // start-up's first frame, with the fixed step: the time before it went on loading
   if (engine.frame() == lastFrame) closeAudio();
-  SpriteRasteriser rasteriser;
-  prefetchNextFrame(engine, rasteriser);
-  // A script's frames are wanted at the default size, so a scripted run neither reads nor keeps the
-  // window's place.
-  const bool keepPlace = options.script.empty();
-  std::string placeFile = windowPlaceFile(options.dataDir);
-  std::optional<WindowPlace> saved = keepPlace ? readWindowPlace(placeFile) : std::nullopt;
-  std::error_code ec;
-  if (keepPlace && !saved && std::filesystem::exists(placeFile, ec))
-    engine.device().log("the window's place in " + placeFile + " is damaged; opening at the default size");
-  std::unique_ptr<Window> window =
-      Window::open("Talisman", engine::Camera::kReferenceWidth, engine::Camera::kReferenceHeight, error, saved);
-  if (!window) {
-    std::fprintf(stderr, "talisman: %s\n", error.c_str());
-    return 1;
-  }
   setWindowIcon(*window, engine, rasteriser);
   GameWindow gameWindow(engine, *window, rasteriser);
   bool open = gameWindow.pumpEvents(true);
