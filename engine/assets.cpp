@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/catch_site.h"
 #include "engine/error.h"
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,17 +27,17 @@ std::string Assets::findFile(const std::string& path, const std::vector<std::str
   return "";
 }
 
-const nlohmann::json& Assets::json(const std::string& path) {
+CATCH_SITE const nlohmann::json& Assets::json(const std::string& path) {
   if (auto it = json_.find(path); it != json_.end()) return it->second;
   std::string file = findFile(path, {".json"});
   if (file.empty()) throw EngineError("asset not found: " + path + " (looked for " + root_ + "/" + path + ".json)");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  // A file that cannot be read reads as empty, which the parser reports.
+  std::string text, unread;
+  readWholeFile(file, text, unread);
   // The parser stops quietly at a NUL byte, so whatever follows one would go unread.
-  if (text.str().find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
+  if (text.find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
   try {
-    auto [it, _] = json_.emplace(path, nlohmann::json::parse(text.str()));
+    auto [it, _] = json_.emplace(path, nlohmann::json::parse(text));
     return it->second;
   } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers that overflow
     // The message carries the line and column ("parse error at line 3, column 5: ...").

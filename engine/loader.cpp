@@ -6,6 +6,7 @@
 
 #include "engine/animation.h"
 #include "engine/builtin.h"
+#include "engine/catch_site.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -41,7 +42,8 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
 
 }  // namespace
 
-std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc,
+                                                   LoadContext& ctx) {
   if (!desc.is_object()) ctx.fail("expected an object description");
   if (ctx.depth > kMaxObjectDepth)
     ctx.fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
@@ -115,8 +117,8 @@ static void runFixups(LoadContext& ctx) {
 }
 
 // A template's paths are relative to its root ("" or "." is the root itself).
-static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
-                                                          LoadContext& ctx) {
+CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
+                                                              LoadContext& ctx) {
   std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
   GameObject* rootPtr = root.get();
   ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
@@ -127,8 +129,9 @@ static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann:
 }
 
 // A scene's paths start with the name of one of its root objects.
-static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
-                                                                    LoadContext& ctx) {
+CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine,
+                                                                        const nlohmann::json& desc,
+                                                                        LoadContext& ctx) {
   if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
     ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
@@ -150,10 +153,9 @@ static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const
 
 // Runs BUILD over asset data: a JSON library exception that a check above missed becomes an
 // EngineError at the place being read, so nothing from an asset escapes the loader.
-template <class F>
-static auto readingAsset(LoadContext& ctx, F build) {
+CATCH_SITE static void readingAsset(LoadContext& ctx, const std::function<void()>& build) {
   try {
-    return build();
+    build();
   } catch (const nlohmann::json::exception& e) {
     ctx.fail(std::string("unreadable value (") + e.what() + ")");
   }
@@ -162,7 +164,8 @@ static auto readingAsset(LoadContext& ctx, F build) {
 GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
   const nlohmann::json& desc = assets_.json(path);
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  std::unique_ptr<GameObject> root = readingAsset(ctx, [&] { return buildTemplate(*this, desc, ctx); });
+  std::unique_ptr<GameObject> root;
+  readingAsset(ctx, [&] { root = buildTemplate(*this, desc, ctx); });
   root->setName(templateName(path) + "(Clone)");
   root->setLocalPosition(position);
   trace_.write("spawn " + path);
@@ -172,8 +175,9 @@ GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
 void Engine::loadScene(const std::string& path) {
   const nlohmann::json& desc = assets_.json(path);
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  for (auto& root : readingAsset(ctx, [&] { return buildScene(*this, desc, ctx); }))
-    adoptRoot(std::move(root));
+  std::vector<std::unique_ptr<GameObject>> roots;
+  readingAsset(ctx, [&] { roots = buildScene(*this, desc, ctx); });
+  for (auto& root : roots) adoptRoot(std::move(root));
 }
 
 // A name must pick one object when a lookup by name (the game's, a play script's) meets it: the
@@ -215,7 +219,6 @@ std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
       roots.push_back(buildTemplate(engine, desc, ctx));
       roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
     }
-    return 0;
   });
   return sharedNames(roots, ctx, lookedUp);
 }
