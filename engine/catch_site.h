@@ -4,10 +4,14 @@
 // that is not listed, its catch or its cleanup would be lost.
 #pragma once
 
+// KEPT_OUT_OF_CATCH_SITE marks a helper that does a marked function's work apart, so that it is not
+// inlined into it: there every call that may throw goes through JavaScript.
 #ifdef __EMSCRIPTEN__
 #define CATCH_SITE [[gnu::noinline]]
 #define CLEANUP_SITE [[gnu::noinline]]
+#define KEPT_OUT_OF_CATCH_SITE [[gnu::noinline]]
 #else
 #define CATCH_SITE
 #define CLEANUP_SITE
+#define KEPT_OUT_OF_CATCH_SITE
 #endif

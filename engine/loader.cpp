@@ -42,27 +42,33 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
 
 }  // namespace
 
-CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc,
-                                                   LoadContext& ctx) {
+// The checks and the name of the object DESC describes, read before the object is made; BASE is
+// where DESC is.
+KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json& desc, LoadContext& ctx,
+                                                            const std::string& base) {
   if (!desc.is_object()) ctx.fail("expected an object description");
   if (ctx.depth > kMaxObjectDepth)
     ctx.fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
   for (auto& [key, value] : desc.items())
     if (!kObjectKeys.count(key)) ctx.fail("unknown object key '" + key + "'");
-  std::string base = ctx.where;
-  auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   std::string name = "Object";
   if (desc.contains("name")) {
-    at("name");
+    ctx.where = base + "/name";
     readValue(desc["name"], name, ctx);
   }
-  auto obj = std::make_unique<GameObject>(engine, name);
+  return name;
+}
+
+// Reads the rest of DESC into OBJ: its properties, sprite, components and children.
+KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, const nlohmann::json& desc,
+                                              LoadContext& ctx, const std::string& base) {
+  auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   // Reads KEY, when present, as a value of the setter's type and hands it to the object.
   auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
     if (!desc.contains(key)) return;
     at(key);
     readValue(desc[key], value, ctx);
-    (obj.get()->*set)(value);
+    (obj.*set)(value);
   };
   property("tag", std::string(), &GameObject::setTag);
   property("active", true, &GameObject::setActive);
@@ -71,17 +77,17 @@ CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohman
   property("scale", Vec2{1, 1}, &GameObject::setLocalScale);
   property("rotation", 0.f, &GameObject::setRotation);
   property("opacity", 1.f, &GameObject::setOpacity);
-  if (desc.contains("size") && (obj->size().x < 0 || obj->size().y < 0)) {
+  if (desc.contains("size") && (obj.size().x < 0 || obj.size().y < 0)) {
     at("size");
     ctx.fail("a size is not negative");
   }
-  if (desc.contains("opacity") && !(obj->opacity() >= 0 && obj->opacity() <= 1)) {
+  if (desc.contains("opacity") && !(obj.opacity() >= 0 && obj.opacity() <= 1)) {
     at("opacity");
     ctx.fail("an opacity is from 0 to 1");
   }
   if (desc.contains("sprite")) {
     at("sprite");
-    auto& display = engine.addComponent<SpriteDisplay>(*obj);
+    auto& display = engine.addComponent<SpriteDisplay>(obj);
     readValue(desc["sprite"], display.sprite, ctx);
   }
   if (desc.contains("components")) {
@@ -89,7 +95,7 @@ CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohman
     if (!desc["components"].is_array()) ctx.fail("expected an array");
     for (size_t i = 0; i < desc["components"].size(); ++i) {
       ctx.where = base + "/components/" + std::to_string(i);
-      readComponent(engine, *obj, desc["components"][i], ctx);
+      readComponent(engine, obj, desc["components"][i], ctx);
     }
   }
   if (desc.contains("children")) {
@@ -98,10 +104,19 @@ CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohman
     ++ctx.depth;
     for (size_t i = 0; i < desc["children"].size(); ++i) {
       ctx.where = base + "/children/" + std::to_string(i);
-      obj->addChild(buildTree(engine, desc["children"][i], ctx));
+      obj.addChild(buildTree(engine, desc["children"][i], ctx));
     }
     --ctx.depth;
   }
+}
+
+// Owns the object while it is read: the reading is done apart, so that on the web only these few calls
+// go through the exception trampolines (cmake/web_catch_sites.cmake).
+CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc,
+                                                   LoadContext& ctx) {
+  std::string base = ctx.where;
+  auto obj = std::make_unique<GameObject>(engine, checkedObjectName(desc, ctx, base));
+  readObject(engine, *obj, desc, ctx, base);
   ctx.where = base;
   return obj;
 }
