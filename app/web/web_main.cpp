@@ -42,7 +42,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 // Where the page mounts the IndexedDB-backed data folder and the preloaded asset package.
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
-constexpr const char* kCanvas = "#game";
+constexpr const char* kCanvas = "#game";  // opened early by app/web/webgl_painter.js, by its id
 // The asset folder as the page serves it: the pictures and fonts the browser decodes come from there.
 constexpr const char* kAssetUrl = "assets";
 
