@@ -61,6 +61,8 @@ function stillScreen(browser, url, seconds) {
   });
 }
 
+// Every server (two a folder) stops with the process through an exit listener of its own.
+process.setMaxListeners(2 * buildWebs.length + 10);
 const builds = [];
 for (const dir of buildWebs)
   builds.push({dir, page: await serve(path.join(dir, 'page')), floor: await serve(path.join(dir, 'bench-floor')),
