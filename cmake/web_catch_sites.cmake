@@ -7,13 +7,15 @@
 # start); a frame whose destructors restore state, close files or unregister something an exception
 # may pass must be listed too.
 #
-# Each entry is a symbol name (what the compiler's exception pass matches) with the function it is.
-# Every function listed is marked CATCH_SITE in its source (engine/catch_site.h), which keeps it out
-# of line on the web; tools/web_catch_sites.py (the test web.catch_sites) checks that every function
-# with a catch is marked, that every marked function is listed and that every listed name is defined.
+# Each entry is a symbol name (what the compiler's exception pass matches) with the function it is;
+# the names carry libc++'s and nlohmann-json's ABI namespaces (std::__2, json_abi_v3_11_2), so a new
+# version of either renames them. Every function listed is marked CATCH_SITE or CLEANUP_SITE in its
+# source (engine/catch_site.h), which keeps it out of line on the web; tools/web_catch_sites.py (the
+# test web.catch_sites) checks that every function with a catch is marked, that every marked function
+# is listed and that every listed name is defined.
 set(web_catch_sites
-  # main (the page's, the headless game's, the first screens' lister and the painter's check):
-  # emscripten adds __original_main, which an argument-less main is compiled to.
+  # main (the page's, the first screens' lister's and the painter check's): emscripten adds
+  # __original_main, which an argument-less main is compiled to.
   main
   # engine::Engine::guarded(std::function<void()> const&): every callback into the game
   _ZN6engine6Engine7guardedERKNSt3__28functionIFvvEEE
