@@ -1,9 +1,10 @@
 # Compiling for the WebAssembly build (emcmake): what every library and web program shares.
 
 # The game throws and catches (loader errors, script failures): emscripten turns exceptions off unless
-# both the compile and the link ask for them.
+# both the compile and the link ask for them. Only the functions listed may catch.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+include(cmake/web_catch_sites.cmake)
 
 # nlohmann-json is header-only: the host's copy serves. Only its own folder is put on the include path,
 # so that no other host header shadows emscripten's libc and libc++.

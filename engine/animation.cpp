@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/builtin.h"
+#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 
@@ -113,7 +114,7 @@ void queueClipCheck(const AnimationClip& clip, LoadContext& ctx) {
 
 }  // namespace
 
-void readValue(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx) {
+CATCH_SITE void readValue(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx) {
   out = {};
   if (j.is_string()) {
     out.source = j.get<std::string>();

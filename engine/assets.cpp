@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/catch_site.h"
 #include "engine/error.h"
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +32,12 @@ const nlohmann::json& Assets::json(const std::string& path) {
   return json_.emplace(path, readJson(path)).first->second;
 }
 
-nlohmann::json Assets::readJson(const std::string& path) const {
+CATCH_SITE nlohmann::json Assets::readJson(const std::string& path) const {
   std::string file = findFile(path, {".json"});
   if (file.empty()) throw EngineError("asset not found: " + path + " (looked for " + root_ + "/" + path + ".json)");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = std::move(buffer).str();
+  // A file that cannot be read reads as empty, which the parser reports.
+  std::string text, unread;
+  readWholeFile(file, text, unread);
   // The parser stops quietly at a NUL byte, so whatever follows one would go unread.
   if (text.find('\0') != std::string::npos) throw EngineError(file + ": JSON holds a NUL byte");
   try {

@@ -3,9 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace engine {
+
+bool readWholeFile(const std::string& file, std::string& text, std::string& why) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0;
+  char buffer[4096];
+  while (ok) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  if (!ok) why = std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  return ok;
+}
 
 bool writeFileAtomically(const std::string& file, const std::string& text) {
   std::string tmp = file + ".tmp";

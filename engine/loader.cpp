@@ -6,6 +6,7 @@
 
 #include "engine/animation.h"
 #include "engine/builtin.h"
+#include "engine/catch_site.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -41,26 +42,33 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
 
 }  // namespace
 
-std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
+// The checks and the name of the object DESC describes, read before the object is made; BASE is
+// where DESC is.
+KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json& desc, LoadContext& ctx,
+                                                            const std::string& base) {
   if (!desc.is_object()) ctx.fail("expected an object description");
   if (ctx.depth > kMaxObjectDepth)
     ctx.fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
   for (auto& [key, value] : desc.items())
     if (!kObjectKeys.count(key)) ctx.fail("unknown object key '" + key + "'");
-  std::string base = ctx.where;
-  auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   std::string name = "Object";
   if (desc.contains("name")) {
-    at("name");
+    ctx.where = base + "/name";
     readValue(desc["name"], name, ctx);
   }
-  auto obj = std::make_unique<GameObject>(engine, name);
+  return name;
+}
+
+// Reads the rest of DESC into OBJ: its properties, sprite, components and children.
+KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, const nlohmann::json& desc,
+                                              LoadContext& ctx, const std::string& base) {
+  auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   // Reads KEY, when present, as a value of the setter's type and hands it to the object.
   auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
     if (!desc.contains(key)) return;
     at(key);
     readValue(desc[key], value, ctx);
-    (obj.get()->*set)(value);
+    (obj.*set)(value);
   };
   property("tag", std::string(), &GameObject::setTag);
   property("active", true, &GameObject::setActive);
@@ -69,17 +77,17 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
   property("scale", Vec2{1, 1}, &GameObject::setLocalScale);
   property("rotation", 0.f, &GameObject::setRotation);
   property("opacity", 1.f, &GameObject::setOpacity);
-  if (desc.contains("size") && (obj->size().x < 0 || obj->size().y < 0)) {
+  if (desc.contains("size") && (obj.size().x < 0 || obj.size().y < 0)) {
     at("size");
     ctx.fail("a size is not negative");
   }
-  if (desc.contains("opacity") && !(obj->opacity() >= 0 && obj->opacity() <= 1)) {
+  if (desc.contains("opacity") && !(obj.opacity() >= 0 && obj.opacity() <= 1)) {
     at("opacity");
     ctx.fail("an opacity is from 0 to 1");
   }
   if (desc.contains("sprite")) {
     at("sprite");
-    auto& display = engine.addComponent<SpriteDisplay>(*obj);
+    auto& display = engine.addComponent<SpriteDisplay>(obj);
     readValue(desc["sprite"], display.sprite, ctx);
   }
   if (desc.contains("components")) {
@@ -87,7 +95,7 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
     if (!desc["components"].is_array()) ctx.fail("expected an array");
     for (size_t i = 0; i < desc["components"].size(); ++i) {
       ctx.where = base + "/components/" + std::to_string(i);
-      readComponent(engine, *obj, desc["components"][i], ctx);
+      readComponent(engine, obj, desc["components"][i], ctx);
     }
   }
   if (desc.contains("children")) {
@@ -96,10 +104,19 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
     ++ctx.depth;
     for (size_t i = 0; i < desc["children"].size(); ++i) {
       ctx.where = base + "/children/" + std::to_string(i);
-      obj->addChild(buildTree(engine, desc["children"][i], ctx));
+      obj.addChild(buildTree(engine, desc["children"][i], ctx));
     }
     --ctx.depth;
   }
+}
+
+// Owns the object while it is read: the reading is done apart, so that on the web only these few calls
+// go through the exception trampolines (cmake/web_catch_sites.cmake).
+CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc,
+                                                   LoadContext& ctx) {
+  std::string base = ctx.where;
+  auto obj = std::make_unique<GameObject>(engine, checkedObjectName(desc, ctx, base));
+  readObject(engine, *obj, desc, ctx, base);
   ctx.where = base;
   return obj;
 }
@@ -115,8 +132,8 @@ static void runFixups(LoadContext& ctx) {
 }
 
 // A template's paths are relative to its root ("" or "." is the root itself).
-static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
-                                                          LoadContext& ctx) {
+CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
+                                                              LoadContext& ctx) {
   std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
   GameObject* rootPtr = root.get();
   ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
@@ -127,8 +144,9 @@ static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann:
 }
 
 // A scene's paths start with the name of one of its root objects.
-static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
-                                                                    LoadContext& ctx) {
+CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine,
+                                                                        const nlohmann::json& desc,
+                                                                        LoadContext& ctx) {
   if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
     ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
@@ -150,10 +168,9 @@ static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const
 
 // Runs BUILD over asset data: a JSON library exception that a check above missed becomes an
 // EngineError at the place being read, so nothing from an asset escapes the loader.
-template <class F>
-static auto readingAsset(LoadContext& ctx, F build) {
+CATCH_SITE static void readingAsset(LoadContext& ctx, const std::function<void()>& build) {
   try {
-    return build();
+    build();
   } catch (const nlohmann::json::exception& e) {
     ctx.fail(std::string("unreadable value (") + e.what() + ")");
   }
@@ -162,7 +179,8 @@ static auto readingAsset(LoadContext& ctx, F build) {
 GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
   const nlohmann::json& desc = assets_.json(path);
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  std::unique_ptr<GameObject> root = readingAsset(ctx, [&] { return buildTemplate(*this, desc, ctx); });
+  std::unique_ptr<GameObject> root;
+  readingAsset(ctx, [&] { root = buildTemplate(*this, desc, ctx); });
   root->setName(templateName(path) + "(Clone)");
   root->setLocalPosition(position);
   trace_.write("spawn " + path);
@@ -172,8 +190,9 @@ GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
 void Engine::loadScene(const std::string& path) {
   const nlohmann::json desc = assets_.readJson(path);  // a scene is loaded once: not cached
   LoadContext ctx(*this, assets_.findFile(path, {".json"}));
-  for (auto& root : readingAsset(ctx, [&] { return buildScene(*this, desc, ctx); }))
-    adoptRoot(std::move(root));
+  std::vector<std::unique_ptr<GameObject>> roots;
+  readingAsset(ctx, [&] { roots = buildScene(*this, desc, ctx); });
+  for (auto& root : roots) adoptRoot(std::move(root));
 }
 
 // A name must pick one object when a lookup by name (the game's, a play script's) meets it: the
@@ -215,7 +234,6 @@ std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
       roots.push_back(buildTemplate(engine, desc, ctx));
       roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
     }
-    return 0;
   });
   return sharedNames(roots, ctx, lookedUp);
 }

@@ -1,12 +1,7 @@
 #include "engine/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -17,25 +12,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-
-// Reads the whole of FILE; false with WHY when it exists but cannot be read.
-bool readWhole(const std::string& file, std::string& text, std::string& why) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  bool ok = fd >= 0;
-  char buffer[4096];
-  while (ok) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  if (!ok) why = std::strerror(errno);
-  if (fd >= 0) ::close(fd);
-  return ok;
-}
 
 // Reads the store's JSON into VALUES; false when any part of it is damaged.
 bool readValues(const std::string& text, std::map<std::string, int>& values) {
@@ -73,7 +49,7 @@ void Preferences::open(const std::string& dataDir, std::function<void(const std:
   // A dangling link or a file without read permission exists: it is not a first start.
   if (!fs::exists(fs::symlink_status(file_, ec))) return;
   std::string text, why;
-  if (!readWhole(file_, text, why)) {
+  if (!readWholeFile(file_, text, why)) {
     moveAside(" (" + why + ")");
     return;
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/catch_site.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
@@ -212,7 +213,7 @@ class Monkey {
 
 }  // namespace
 
-int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
+CATCH_SITE int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
   Monkey monkey(run, engine, driver);
   try {
     monkey.play();

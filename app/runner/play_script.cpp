@@ -12,6 +12,7 @@
 
 #include "app/runner/printable.h"
 #include "app/runner/scene_lookup.h"
+#include "engine/catch_site.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "items/item_bar.h"
@@ -335,7 +336,7 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
   return true;
 }
 
-int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {
+CATCH_SITE int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {
   ScriptRunner runner(engine, driver);
   for (const ScriptLine& line : lines) {
     try {

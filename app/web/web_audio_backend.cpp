@@ -42,37 +42,54 @@ std::string WebAudioBackend::fileFor(const std::string& path) {
   return file;
 }
 
+void WebAudioBackend::send(std::function<void()> call) {
+  if (released_) call();
+  else held_.push_back(std::move(call));
+}
+
+void WebAudioBackend::release() {
+  released_ = true;
+  for (auto& call : held_) call();
+  held_.clear();
+}
+
 void WebAudioBackend::playMusic(const std::string& path, bool loop) {
   std::string file = fileFor(path);
   if (file.empty()) {
-    talisman_audio_music_stop();  // what played before is replaced, even by nothing
+    send(talisman_audio_music_stop);  // what played before is replaced, even by nothing
     return;
   }
-  talisman_audio_music_play(file.c_str(), loop ? 1 : 0);
+  send([file, loop] { talisman_audio_music_play(file.c_str(), loop ? 1 : 0); });
 }
 
-void WebAudioBackend::stopMusic() { talisman_audio_music_stop(); }
-void WebAudioBackend::pauseMusic() { talisman_audio_music_pause(); }
-void WebAudioBackend::resumeMusic() { talisman_audio_music_resume(); }
-void WebAudioBackend::setMusicVolume(float volume) { talisman_audio_music_volume(unit(volume)); }
+void WebAudioBackend::stopMusic() { send(talisman_audio_music_stop); }
+void WebAudioBackend::pauseMusic() { send(talisman_audio_music_pause); }
+void WebAudioBackend::resumeMusic() { send(talisman_audio_music_resume); }
+void WebAudioBackend::setMusicVolume(float volume) {
+  send([volume = unit(volume)] { talisman_audio_music_volume(volume); });
+}
 
 int WebAudioBackend::playEffect(const std::string& path, float volume, bool loop) {
   std::string file = fileFor(path);
   if (file.empty()) return -1;
   // Voices are never reused, so a stale voice cannot stop a later effect.
   int voice = ++lastVoice_;
-  talisman_audio_effect_play(voice, file.c_str(), unit(volume), loop ? 1 : 0);
+  send([voice, file, volume = unit(volume), loop] {
+    talisman_audio_effect_play(voice, file.c_str(), volume, loop ? 1 : 0);
+  });
   return voice;
 }
 
 void WebAudioBackend::stopEffect(int voice) {
-  if (voice > 0) talisman_audio_effect_stop(voice);
+  if (voice > 0) send([voice] { talisman_audio_effect_stop(voice); });
 }
 
-void WebAudioBackend::stopEffects() { talisman_audio_effects_stop(); }
-void WebAudioBackend::pauseEffects() { talisman_audio_effects_pause(); }
-void WebAudioBackend::resumeEffects() { talisman_audio_effects_resume(); }
-void WebAudioBackend::setEffectsBaseVolume(float volume) { talisman_audio_effects_volume(unit(volume)); }
+void WebAudioBackend::stopEffects() { send(talisman_audio_effects_stop); }
+void WebAudioBackend::pauseEffects() { send(talisman_audio_effects_pause); }
+void WebAudioBackend::resumeEffects() { send(talisman_audio_effects_resume); }
+void WebAudioBackend::setEffectsBaseVolume(float volume) {
+  send([volume = unit(volume)] { talisman_audio_effects_volume(volume); });
+}
 
 void WebAudioBackend::preload(const std::set<std::string>& files) {
   for (const std::string& file : files) talisman_audio_preload(file.c_str());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -36,6 +37,11 @@ class WebAudioBackend : public engine::AudioBackend {
   void resumeEffects() override;
   void setEffectsBaseVolume(float volume) override;
 
+  // Sends the calls held since the start, in order, and every later one at once. Until then nothing
+  // reaches the page's audio: nothing can sound before the first tap, and making the audio context
+  // would hold up the first frame.
+  void release();
+
   // Starts decoding every file in FILES, so that a sound's first play is not late.
   static void preload(const std::set<std::string>& files);
   // Stops all sound while the page is hidden, and lets it go on when it is shown again.
@@ -44,11 +50,15 @@ class WebAudioBackend : public engine::AudioBackend {
  private:
   // Returns the file of PATH, or "" after logging (once) that it is missing.
   std::string fileFor(const std::string& path);
+  // Makes CALL to the page's audio now, or once released.
+  void send(std::function<void()> call);
 
   const engine::Assets& assets_;
   Log log_;
   std::set<std::string> reported_;
   int lastVoice_ = 0;
+  bool released_ = false;
+  std::vector<std::function<void()>> held_;
 };
 
 }  // namespace app

@@ -42,7 +42,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 // Where the page mounts the IndexedDB-backed data folder and the preloaded asset package.
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
-constexpr const char* kCanvas = "#game";
+constexpr const char* kCanvas = "#game";  // opened early by app/web/webgl_painter.js, by its id
 // The asset folder as the page serves it: the pictures and fonts the browser decodes come from there.
 constexpr const char* kAssetUrl = "assets";
 
@@ -59,7 +59,9 @@ class WebGame {
     engine::Engine& engine = game_.engine();
     engine.device().setUrlLauncher([](const std::string& address) { talisman_open_in_new_tab(address.c_str()); });
     auto log = [&engine](const std::string& text) { engine.device().log(text); };
-    engine.audio().setBackend(std::make_unique<WebAudioBackend>(engine.assets(), log));
+    auto audio = std::make_unique<WebAudioBackend>(engine.assets(), log);
+    audio_ = audio.get();
+    engine.audio().setBackend(std::move(audio));
     // Preferences and analytics are the only things written to the data folder; each write is kept
     // in IndexedDB once the frame that made it is over.
     engine.trace().setListener([this](const std::string& text) {
@@ -146,14 +148,16 @@ class WebGame {
     }
     if (painter_ && painter_->draw(engine())) {
       talisman_frame_drawn();
-      if (!soundsPreloaded_) preloadSounds();
+      if (!soundStarted_) startSound();
     }
   }
 
-  // Starts decoding every sound the game names, once the first frame is shown (nothing sounds before
-  // the first tap, and the first frame should not wait for this).
-  void preloadSounds() {
-    soundsPreloaded_ = true;
+  // Lets the game's sound calls reach the page and starts decoding every sound the game names, once
+  // the first frame is shown (nothing sounds before the first tap, and the first frame should not
+  // wait for the audio context nor for this).
+  void startSound() {
+    soundStarted_ = true;
+    audio_->release();
     std::set<std::string> sounds;
     for (const NamedAsset& asset : gameNamedAssets())
       if (asset.kind == NamedAsset::Kind::Sound)
@@ -163,11 +167,12 @@ class WebGame {
 
   Game game_;
   WebPointer pointer_;
+  WebAudioBackend* audio_ = nullptr;  // the engine's audio owns it
   std::unique_ptr<WebGlPainter> painter_;
   static constexpr size_t kMaxReached = 256;  // nobody asking: it stops growing
   std::vector<std::string> reached_;
   bool unsaved_ = false;
-  bool soundsPreloaded_ = false;
+  bool soundStarted_ = false;
   bool hidden_ = false;
   double lastMs_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/paint/frame_pictures.h"
 #include "app/web/web_paint_calls.h"
 #include "engine/assets.h"
+#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "engine/error.h"
 
@@ -31,7 +32,7 @@ void WebGlPainter::setFonts(const LabelFonts& fonts) {
   fontsSet_ = true;
 }
 
-void WebGlPainter::useFontsOf(engine::Engine& engine) {
+CATCH_SITE void WebGlPainter::useFontsOf(engine::Engine& engine) {
   if (fontsSet_) return;
   try {
     setFonts(labelFontsFor(engine.assets(), engine.strings().language()));

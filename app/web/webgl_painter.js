@@ -5,6 +5,7 @@
 
 mergeInto(LibraryManager.library, {
   $TalismanPaint__deps: ['$FS'],
+  $TalismanPaint__postset: 'TalismanPaint.openEarly();',
   $TalismanPaint: {
     gl: null,
     canvas: null,
@@ -22,6 +23,35 @@ mergeInto(LibraryManager.library, {
     pictures: null,  // a Map: file -> {state: 'loading' | 'ready' | 'failed', image, error}
     fontsPending: 0,
     raster: null,  // the 2D canvas pictures and labels are drawn on before upload
+    early: null,   // {canvas, gl, ready, error}: the canvas opened while the program compiled
+
+    // Makes CANVAS's WebGL2 context and sets it up (setUp): {gl, ready, error}.
+    prepare: function(canvas) {
+      var gl = canvas.getContext('webgl2', {
+        alpha: false,
+        antialias: false,
+        depth: false,
+        stencil: false,
+        premultipliedAlpha: false,
+        preserveDrawingBuffer: false
+      });
+      if (!gl) return {gl: null, ready: false, error: null};
+      TalismanPaint.gl = gl;
+      try {
+        return {gl: gl, ready: TalismanPaint.setUp(gl), error: null};
+      } catch (e) {
+        return {gl: gl, ready: false, error: e};
+      }
+    },
+
+    // Opens the page's canvas while the program is still compiling, which takes making the context
+    // and its shader program off the start's path. The program opens the same canvas (#game, see
+    // app/web/web_main.cpp) and takes this one; any other canvas is opened then.
+    openEarly: function() {
+      if (typeof document == 'undefined') return;
+      var canvas = document.getElementById('game');
+      if (canvas) TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
+    },
 
     compile: function(gl, type, source) {
       var shader = gl.createShader(type);
@@ -264,26 +294,21 @@ mergeInto(LibraryManager.library, {
     var P = TalismanPaint;
     var canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas) return 0;
-    var gl = canvas.getContext('webgl2', {
-      alpha: false,
-      antialias: false,
-      depth: false,
-      stencil: false,
-      premultipliedAlpha: false,
-      preserveDrawingBuffer: false
-    });
+    var opened = P.early && P.early.canvas === canvas ? P.early : P.prepare(canvas);
+    P.early = null;
+    var gl = opened.gl;
     if (!gl) return 0;
     P.gl = gl;
     P.canvas = canvas;
     P.pictures = new Map();
     P.assetDir = UTF8ToString(assetDir).replace(/\/+$/, '');
     P.assetUrl = UTF8ToString(assetUrl).replace(/\/+$/, '');
-    try {
-      if (!P.setUp(gl)) return 0;
-    } catch (e) {
+    if (opened.error) {
+      var e = opened.error;
       console.error('talisman: ' + ((e && e.message) || e));
       return 0;
     }
+    if (!opened.ready) return 0;
     // A phone may take the context away (another app needs the GPU): every texture goes with it. Once
     // it is back, the program and the white texture are made again and the C++ side is told to drop
     // its textures (talisman_paint_take_reset); the old numbers stay dead, so none is taken for a new one.

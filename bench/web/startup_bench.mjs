@@ -1,8 +1,9 @@
 // The page's start-up in headless Chromium: from navigation to the first drawn frame, against a
 // minimal emscripten page that clears a WebGL2 canvas (bench/web/floor.cpp), loaded in turns in one
 // run, each load in a fresh browser context (nothing cached). Then a still screen (the stage select
-// at rest) is watched: it should draw nothing.
-//   node bench/web/startup_bench.mjs [--rounds N] [BUILD_WEB_DIR]
+// at rest) is watched: it should draw nothing. Several build folders (each with page/ and
+// bench-floor/) are loaded in turns within each round, so that builds compare under the same load.
+//   node bench/web/startup_bench.mjs [--rounds N] [BUILD_WEB_DIR...]
 import path from 'node:path';
 import {PHONE, ROOT, launch, press, probe, serve, sleep, waitFor, waitSaved} from '../../tests/browser/page_driver.mjs';
 
@@ -10,7 +11,7 @@ const args = process.argv.slice(2);
 let rounds = 9;
 const at = args.indexOf('--rounds');
 if (at >= 0) rounds = Number(args.splice(at, 2)[1]);
-const buildWeb = args[0] || path.join(ROOT, 'build-web');
+const buildWebs = args.length ? args : [path.join(ROOT, 'build-web')];
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -60,33 +61,47 @@ function stillScreen(browser, url, seconds) {
   });
 }
 
-const pageServer = await serve(path.join(buildWeb, 'page'));
-const floorServer = await serve(path.join(buildWeb, 'bench-floor'));
+// Every server (two a folder) stops with the process through an exit listener of its own.
+process.setMaxListeners(2 * buildWebs.length + 10);
+const builds = [];
+for (const dir of buildWebs)
+  builds.push({dir, page: await serve(path.join(dir, 'page')), floor: await serve(path.join(dir, 'bench-floor')),
+               game: [], floorRuns: [], marks: []});
 const {browser, close} = await launch();
 try {
-  const game = [], floor = [], gameMarks = [];
-  for (let i = 0; i < rounds; ++i) {
-    floor.push((await firstFrame(browser, floorServer.url, 'floor-first-frame'))['floor-first-frame']);
-    const marks = await firstFrame(browser, pageServer.url, 'talisman-first-frame');
-    game.push(marks['talisman-first-frame']);
-    gameMarks.push(marks);
+  for (let i = 0; i < rounds; ++i)
+    for (const b of builds) {
+      b.floorRuns.push((await firstFrame(browser, b.floor.url, 'floor-first-frame'))['floor-first-frame']);
+      const marks = await firstFrame(browser, b.page.url, 'talisman-first-frame');
+      b.game.push(marks['talisman-first-frame']);
+      b.marks.push(marks);
+    }
+  for (const b of builds) {
+    const g = median(b.game), f = median(b.floorRuns);
+    const stage = (name) => median(b.marks.map((m) => m[name])).toFixed(1);
+    if (builds.length > 1) console.log('\n' + b.dir);
+    console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
+    console.log('|---|---|---|---|---|');
+    console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
+                (g / f).toFixed(2), g / f <= 1.5 ? 'met' : 'not met');
+    console.log('floor runs (ms): ' + b.floorRuns.map((x) => x.toFixed(1)).join(' '));
+    console.log('game runs (ms):  ' + b.game.map((x) => x.toFixed(1)).join(' '));
+    console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
+                stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
+    const between = (from, to) => median(b.marks.map((m) => m[to] - m[from])).toFixed(1);
+    console.log('game, medians of each run\'s spans: the engine\'s start (program runs to game started) %s ms, ' +
+                'then to the first frame %s ms', between('talisman-main', 'talisman-started'),
+                between('talisman-started', 'talisman-first-frame'));
+    // Marks put in by hand while looking for where the time goes show up here too.
+    console.log('game, every mark (medians): ' + Object.keys(b.marks[0]).map((k) => k + ' ' + stage(k)).join(', '));
   }
-  const g = median(game), f = median(floor);
-  const stage = (name) => median(gameMarks.map((m) => m[name])).toFixed(1);
-  console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
-  console.log('|---|---|---|---|---|');
-  console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
-              (g / f).toFixed(2), g / f <= 1.5 ? 'met' : 'not met');
-  console.log('floor runs (ms): ' + floor.map((x) => x.toFixed(1)).join(' '));
-  console.log('game runs (ms):  ' + game.map((x) => x.toFixed(1)).join(' '));
-  console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
-              stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
-  // Marks put in by hand while looking for where the time goes show up here too.
-  console.log('game, every mark (medians): ' + Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
-  const still = await stillScreen(browser, pageServer.url, 5);
-  console.log('still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
+  const still = await stillScreen(browser, builds[builds.length - 1].page.url, 5);
+  console.log('still screen (stage select at rest, 5 s, the last build): %d frames stepped, %d drawn', still.stepped,
+              still.drawn);
 } finally {
   await close();
-  pageServer.stop();
-  floorServer.stop();
+  for (const b of builds) {
+    b.page.stop();
+    b.floor.stop();
+  }
 }
