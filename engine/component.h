@@ -8,7 +8,8 @@
 //   update()     every frame while active, for components that asked for it with wantUpdates()
 //   onDestroy()  at the end of the frame in which its object was destroyed
 // Within one frame: starts, updates, routines, delayed calls, triggers, animations, audio, then
-// destruction. Input (taps and drags) is delivered between frames.
+// destruction. Input (taps, drags and keys) is delivered between frames; before it is, what was made
+// since the last frame's starts is started, so that no handler reaches a component before its start().
 #pragma once
 
 #include <functional>

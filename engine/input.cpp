@@ -45,7 +45,13 @@ std::string Input::describe(const Component* target) {
   return target->classInfo().name + " on " + target->object().path();
 }
 
+// Input arrives between frames, so what the last frame created has not started yet; its handlers
+// would meet it half made (a stage tapped the moment it appears, before its start() found its
+// objects). It starts now, as the next frame would have started it.
+void Input::startNewComponents() { engine_.runStarts(); }
+
 void Input::pointerDown(Vec2 screen) {
+  startNewComponents();
   Component* hit = hitTest(screen);
   pressed_ = hit ? hit->id() : 0;
   dragTarget_ = hit && hit->receivesDrag() ? hit->id() : 0;
@@ -53,6 +59,7 @@ void Input::pointerDown(Vec2 screen) {
 }
 
 void Input::pointerMove(Vec2 screen) {
+  startNewComponents();
   Component* target = dragTarget_ ? engine_.liveComponent(dragTarget_) : nullptr;
   if (!target) return;
   if (!dragStarted_) {
@@ -63,6 +70,7 @@ void Input::pointerMove(Vec2 screen) {
 }
 
 void Input::pointerUp(Vec2 screen) {
+  startNewComponents();
   uint64_t pressed = pressed_;
   pressed_ = 0;
   if (dragStarted_) {
@@ -79,6 +87,7 @@ void Input::pointerUp(Vec2 screen) {
 }
 
 void Input::keyDown(Key key) {
+  startNewComponents();
   if (keyHandler_) engine_.guarded([&] { keyHandler_(key); });
 }
 

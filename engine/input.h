@@ -51,6 +51,7 @@ class Input {
   static std::string describe(const Component* target);
 
  private:
+  void startNewComponents();
   Engine& engine_;
   uint64_t pressed_ = 0;
   uint64_t dragTarget_ = 0;

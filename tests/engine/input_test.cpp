@@ -167,6 +167,18 @@ TEST_F(InputTest, ClickNeedsTheReleaseOverThePressedButton) {
   EXPECT_EQ(calls(), (Calls{"target.Count 4@1"}));
 }
 
+// Input comes between frames: a room made in the last frame is tapped before the next frame would
+// start it. Its handler must find it started.
+TEST_F(InputTest, WhatTheLastFrameMadeStartsBeforeItIsTapped) {
+  writeTemplate("Late", R"({"name": "Late", "children": [
+      {"name": "target", "components": [{"type": "Probe", "label": "late"}], "size": 0},)" +
+                            button("lateButton", -3, 0, 1, 11) + "]}");
+  engine.instantiate("Late");
+  EXPECT_EQ(click(-3, 0), (Calls{"late.start@1", "late.Count 11@1"}));
+  steps(1);
+  EXPECT_EQ(callsOf("late."), (Calls{"late.start@1", "late.Count 11@1", "late.update@2"}));  // started once
+}
+
 TEST_F(InputTest, ButtonDestroyedDuringThePressIsNotClicked) {
   engine.input().pointerDown(at(0, 3));
   engine.destroy(*screen->findChild("ui/front"));
