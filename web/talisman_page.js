@@ -1,6 +1,7 @@
-// The page around the game: loads the saved data before the game starts, letterboxes the canvas to
-// 9:16, forwards pointer, key and visibility events, and registers the service worker that keeps the
-// game for offline play.
+// The page around the game: compiles the program while its script loads, decodes the first screen's
+// pictures meanwhile, loads the saved data before the game starts, letterboxes the canvas to 9:16,
+// forwards pointer, key and visibility events, and registers the service worker that keeps the game
+// for offline play.
 'use strict';
 
 (function() {
@@ -63,33 +64,121 @@
   window.addEventListener('pagehide', saveNow);
   window.addEventListener('resize', fit);
 
+  // The program is fetched and compiled from here, while its script (talisman.js) is still loading
+  // and running; the script then only instantiates it (Module.instantiateWasm below). A server that
+  // does not say application/wasm gets it compiled from its bytes instead of as it streams in.
+  function compileProgram(url) {
+    var bytes = function() {
+      return fetch(url, {credentials: 'same-origin'}).then(function(response) {
+        if (!response.ok) throw new Error('cannot fetch ' + url + ' (HTTP ' + response.status + ')');
+        return response.arrayBuffer();
+      });
+    };
+    if (!WebAssembly.compileStreaming) return bytes().then(WebAssembly.compile);
+    return WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'})).catch(function() {
+      return bytes().then(WebAssembly.compile);
+    });
+  }
+  var program = compileProgram('talisman.wasm');
+
+  // The saved data is kept in IndexedDB, in a database named after the data folder with one entry per
+  // file (its bytes in "contents"), as the program's file system keeps it. The page reads the
+  // preferences from there before the program has loaded them, to know the first screen early; a
+  // first run's page creates nothing here. DONE gets the preferences ({} when there are none).
+  var DATA_DIR = '/data';
+  var SAVED_FILES = 'FILE_DATA';
+  function readSavedPreferences(done) {
+    var request;
+    try {
+      request = indexedDB.open(DATA_DIR);
+    } catch (e) {
+      done({});
+      return;
+    }
+    request.onupgradeneeded = function(e) { e.target.transaction.abort(); };  // no saved data yet
+    request.onerror = function(e) {
+      e.preventDefault();
+      done({});
+    };
+    request.onsuccess = function() {
+      var db = request.result;
+      var read = function(entry) {
+        db.close();
+        try {
+          done(JSON.parse(new TextDecoder().decode(entry.contents)) || {});
+        } catch (e) {
+          done({});
+        }
+      };
+      try {
+        var get = db.transaction([SAVED_FILES], 'readonly').objectStore(SAVED_FILES).get(DATA_DIR + '/prefs.json');
+        get.onsuccess = function() { read(get.result); };
+        get.onerror = function() { read(null); };
+      } catch (e) {
+        read(null);
+      }
+    };
+  }
+
   // The first screens' pictures (listed when the page was built: the opening of a first run and the
-  // title of a returning player) are fetched and decoded while the program compiles; the painter
-  // takes them from here, and decodes anything that failed here again itself.
+  // title of a returning player) are fetched and decoded while the program compiles, only those of
+  // the screen the saved preferences lead to; the painter takes them from here, and decodes anything
+  // that failed here again itself.
   var earlyPictures = new Map();
+  var firstScreens = null;  // the list, once fetched
+  var savedPreferences = null;
+
+  function decodeFirstScreen() {
+    if (!firstScreens || !savedPreferences) return;
+    // A player with the preference at anything but 0 returns, as the game reads it.
+    var value = savedPreferences[firstScreens['returning-preference']];
+    var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
+    Module.talismanFirstScreen = screen;
+    (firstScreens[screen] || []).forEach(function(url) {
+      if (earlyPictures.has(url)) return;
+      var image = new Image();
+      image.src = url;
+      earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
+    });
+  }
+
   fetch('first_screens.json')
       .then(function(response) { return response.ok ? response.json() : {}; })
+      .catch(function() { return {}; })
       .then(function(screens) {
-        Object.keys(screens).forEach(function(screen) {
-          screens[screen].forEach(function(url) {
-            if (earlyPictures.has(url)) return;
-            var image = new Image();
-            image.src = url;
-            earlyPictures.set(url, image.decode().then(
-                function() { return image; },
-                function() { return null; }));
-          });
-        });
-      })
-      .catch(function() {});
+        firstScreens = screens;
+        decodeFirstScreen();
+      });
+  readSavedPreferences(function(prefs) {
+    savedPreferences = prefs;
+    decodeFirstScreen();
+  });
 
   window.Module = {
     talismanEarlyPictures: earlyPictures,
+    talismanFirstScreen: '',  // the screen whose pictures were decoded early (the page's tests read it)
     canvas: canvas,
+    instantiateWasm: function(imports, receive) {
+      program.then(function(module) {
+        return WebAssembly.instantiate(module, imports).then(function(instance) { return [instance, module]; });
+      }).then(function(made) { receive(made[0], made[1]); }, function(e) {
+        say('The game cannot start: ' + ((e && e.message) || e));
+        console.error('cannot start the program: ' + e);
+      });
+      return {};
+    },
+    // The game reads the saved data as files, so it is loaded into the data folder before main; that
+    // needs the program's memory, so waits for the compiled program (preRun). Its database is opened
+    // as soon as the program's script has run, while the program compiles: opening it is the slow
+    // part (a first run creates it), and the file system keeps the open database.
+    preInit: [function() {
+      IDBFS.getDB(DATA_DIR, function(err) {
+        if (err) console.warn('cannot open the saved data early: ' + err);
+      });
+    }],
     preRun: [function() {
-      // The saved data lives in IndexedDB; the game reads it as files, so it is loaded first.
-      FS.mkdir('/data');
-      FS.mount(IDBFS, {}, '/data');
+      FS.mkdir(DATA_DIR);
+      FS.mount(IDBFS, {}, DATA_DIR);
       addRunDependency('talisman-saved-data');
       FS.syncfs(true, function(err) {
         if (err) console.error('cannot load the saved data: ' + err);
@@ -102,7 +191,6 @@
     // The game's log goes to standard error; only its errors are errors on the page's console.
     printErr: function(text) { (/^(error|talisman):/.test(text) ? console.error : console.warn)(text); },
     onAbort: function(what) { say('The game stopped: ' + what); },
-    setStatus: function(text) { if (text) say(text); },
   };
   fit();
 

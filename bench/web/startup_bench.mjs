@@ -1,8 +1,10 @@
 // The page's start-up in headless Chromium: from navigation to the first drawn frame, against a
 // minimal emscripten page that clears a WebGL2 canvas (bench/web/floor.cpp), loaded in turns in one
 // run, each load in a fresh browser context (nothing cached). Then a still screen (the stage select
-// at rest) is watched: it should draw nothing.
-//   node bench/web/startup_bench.mjs [--rounds N] [BUILD_WEB_DIR]
+// at rest) is watched: it should draw nothing. Given several builds (each folder holding a page/ and a
+// bench-floor/, as build-web/ does), it loads them in turns in each round, so that builds compared
+// share the machine's load.
+//   node bench/web/startup_bench.mjs [--rounds N] [BUILD_WEB_DIR...]
 import path from 'node:path';
 import {PHONE, ROOT, launch, press, probe, serve, sleep, waitFor, waitSaved} from '../../tests/browser/page_driver.mjs';
 
@@ -10,7 +12,7 @@ const args = process.argv.slice(2);
 let rounds = 9;
 const at = args.indexOf('--rounds');
 if (at >= 0) rounds = Number(args.splice(at, 2)[1]);
-const buildWeb = args[0] || path.join(ROOT, 'build-web');
+const builds = args.length ? args : [path.join(ROOT, 'build-web')];
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -60,33 +62,44 @@ function stillScreen(browser, url, seconds) {
   });
 }
 
-const pageServer = await serve(path.join(buildWeb, 'page'));
-const floorServer = await serve(path.join(buildWeb, 'bench-floor'));
+const servers = [];
+for (const dir of builds)
+  servers.push({dir, page: await serve(path.join(dir, 'page')), floor: await serve(path.join(dir, 'bench-floor')),
+                game: [], floorRuns: [], marks: []});
 const {browser, close} = await launch();
 try {
-  const game = [], floor = [], gameMarks = [];
   for (let i = 0; i < rounds; ++i) {
-    floor.push((await firstFrame(browser, floorServer.url, 'floor-first-frame'))['floor-first-frame']);
-    const marks = await firstFrame(browser, pageServer.url, 'talisman-first-frame');
-    game.push(marks['talisman-first-frame']);
-    gameMarks.push(marks);
+    for (const s of servers) {
+      s.floorRuns.push((await firstFrame(browser, s.floor.url, 'floor-first-frame'))['floor-first-frame']);
+      const marks = await firstFrame(browser, s.page.url, 'talisman-first-frame');
+      s.game.push(marks['talisman-first-frame']);
+      s.marks.push(marks);
+    }
   }
-  const g = median(game), f = median(floor);
-  const stage = (name) => median(gameMarks.map((m) => m[name])).toFixed(1);
-  console.log('| load to first drawn frame (median of %d) | floor | game | ratio | target |', rounds);
-  console.log('|---|---|---|---|---|');
-  console.log('| headless Chromium, SwiftShader WebGL2 | %s ms | %s ms | %s × | 1.5 ×: %s |', f.toFixed(1), g.toFixed(1),
-              (g / f).toFixed(2), g / f <= 1.5 ? 'met' : 'not met');
-  console.log('floor runs (ms): ' + floor.map((x) => x.toFixed(1)).join(' '));
-  console.log('game runs (ms):  ' + game.map((x) => x.toFixed(1)).join(' '));
-  console.log('game, medians: its program runs at %s ms, the game has started at %s ms, first frame at %s ms',
-              stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
-  // Marks put in by hand while looking for where the time goes show up here too.
-  console.log('game, every mark (medians): ' + Object.keys(gameMarks[0]).map((k) => k + ' ' + stage(k)).join(', '));
-  const still = await stillScreen(browser, pageServer.url, 5);
-  console.log('still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
+  console.log('| build (median of %d) | floor | game | ratio | program runs | game started | first frame drawn |', rounds);
+  console.log('|---|---|---|---|---|---|---|');
+  for (const s of servers) {
+    const g = median(s.game), f = median(s.floorRuns);
+    const stage = (name) => median(s.marks.map((m) => m[name])).toFixed(1);
+    console.log('| %s | %s ms | %s ms | %s × | %s ms | %s ms | %s ms |', s.dir, f.toFixed(1), g.toFixed(1), (g / f).toFixed(2),
+                stage('talisman-main'), stage('talisman-started'), g.toFixed(1));
+  }
+  for (const s of servers) {
+    const g = median(s.game), f = median(s.floorRuns);
+    const stage = (name) => median(s.marks.map((m) => m[name])).toFixed(1);
+    console.log('%s: load to first drawn frame, headless Chromium, SwiftShader WebGL2: %s × the floor, target 1.5 ×: %s',
+                s.dir, (g / f).toFixed(2), g / f <= 1.5 ? 'met' : 'not met');
+    console.log('  floor runs (ms): ' + s.floorRuns.map((x) => x.toFixed(1)).join(' '));
+    console.log('  game runs (ms):  ' + s.game.map((x) => x.toFixed(1)).join(' '));
+    // Marks put in by hand while looking for where the time goes show up here too.
+    console.log('  every mark (medians): ' + Object.keys(s.marks[0]).map((k) => k + ' ' + stage(k)).join(', '));
+    const still = await stillScreen(browser, s.page.url, 5);
+    console.log('  still screen (stage select at rest, 5 s): %d frames stepped, %d drawn', still.stepped, still.drawn);
+  }
 } finally {
   await close();
-  pageServer.stop();
-  floorServer.stop();
+  for (const s of servers) {
+    s.page.stop();
+    s.floor.stop();
+  }
 }
