@@ -82,33 +82,38 @@
   var program = compileProgram('talisman.wasm');
 
   // The saved data is kept in IndexedDB, in a database named after the data folder with one entry per
-  // file (its bytes in "contents"), as the program's file system keeps it. The page reads the
-  // preferences from there before the program has loaded them, to know the first screen early; a
-  // first run's page creates nothing here. DONE gets the preferences ({} when there are none).
+  // file (its bytes in "contents"), as the program's file system keeps it. The page looks there before
+  // the program loads it, to know the first screen early and whether there is anything to load: a
+  // first run has no database yet, and the page creates none (the game's first save does, after the
+  // first frame). DONE gets {kept: false} when there is no saved data, else {kept: true, prefs}
+  // (prefs {} when they cannot be read here).
   var DATA_DIR = '/data';
   var SAVED_FILES = 'FILE_DATA';
-  function readSavedPreferences(done) {
-    var request;
+  function lookAtSavedData(done) {
+    var request, none = false;
     try {
       request = indexedDB.open(DATA_DIR);
     } catch (e) {
-      done({});
+      done({kept: true, prefs: {}});
       return;
     }
-    request.onupgradeneeded = function(e) { e.target.transaction.abort(); };  // no saved data yet
+    request.onupgradeneeded = function(e) {
+      none = true;
+      e.target.transaction.abort();
+    };
     request.onerror = function(e) {
       e.preventDefault();
-      done({});
+      done({kept: !none, prefs: {}});
     };
     request.onsuccess = function() {
       var db = request.result;
       var read = function(entry) {
         db.close();
+        var prefs = {};
         try {
-          done(JSON.parse(new TextDecoder().decode(entry.contents)) || {});
-        } catch (e) {
-          done({});
-        }
+          prefs = JSON.parse(new TextDecoder().decode(entry.contents)) || {};
+        } catch (e) {}
+        done({kept: true, prefs: prefs});
       };
       try {
         var get = db.transaction([SAVED_FILES], 'readonly').objectStore(SAVED_FILES).get(DATA_DIR + '/prefs.json');
@@ -119,6 +124,16 @@
       }
     };
   }
+  var savedData = null;      // what lookAtSavedData found, once it has
+  var whenSavedData = [];    // who waits for it
+  lookAtSavedData(function(found) {
+    savedData = found;
+    whenSavedData.forEach(function(use) { use(found); });
+  });
+  function withSavedData(use) {
+    if (savedData) use(savedData);
+    else whenSavedData.push(use);
+  }
 
   // The first screens' pictures (listed when the page was built: the opening of a first run and the
   // title of a returning player) are fetched and decoded while the program compiles, only those of
@@ -126,12 +141,13 @@
   // that failed here again itself.
   var earlyPictures = new Map();
   var firstScreens = null;  // the list, once fetched
-  var savedPreferences = null;
+  var firstPicturesIn;      // called once every early picture is decoded or has failed
+  var firstPictures = new Promise(function(resolve) { firstPicturesIn = resolve; });
 
   function decodeFirstScreen() {
-    if (!firstScreens || !savedPreferences) return;
+    if (!firstScreens || !savedData) return;
     // A player with the preference at anything but 0 returns, as the game reads it.
-    var value = savedPreferences[firstScreens['returning-preference']];
+    var value = savedData.prefs && savedData.prefs[firstScreens['returning-preference']];
     var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
     Module.talismanFirstScreen = screen;
     (firstScreens[screen] || []).forEach(function(url) {
@@ -140,6 +156,7 @@
       image.src = url;
       earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
     });
+    Promise.all(earlyPictures.values()).then(firstPicturesIn);
   }
 
   fetch('first_screens.json')
@@ -149,10 +166,7 @@
         firstScreens = screens;
         decodeFirstScreen();
       });
-  readSavedPreferences(function(prefs) {
-    savedPreferences = prefs;
-    decodeFirstScreen();
-  });
+  withSavedData(decodeFirstScreen);
 
   window.Module = {
     talismanEarlyPictures: earlyPictures,
@@ -167,22 +181,26 @@
       });
       return {};
     },
-    // The game reads the saved data as files, so it is loaded into the data folder before main; that
-    // needs the program's memory, so waits for the compiled program (preRun). Its database is opened
-    // as soon as the program's script has run, while the program compiles: opening it is the slow
-    // part (a first run creates it), and the file system keeps the open database.
-    preInit: [function() {
-      IDBFS.getDB(DATA_DIR, function(err) {
-        if (err) console.warn('cannot open the saved data early: ' + err);
-      });
-    }],
+    // The game reads the saved data as files, so it is loaded into the data folder before main (that
+    // needs the program's memory: preRun). With none saved there is nothing to load.
+    // Main also waits for the early pictures: from its start to the game's the page's one thread is
+    // the program's, so pictures not decoded by then would only be decoded after it, and the first
+    // frame needs them.
     preRun: [function() {
+      addRunDependency('talisman-first-pictures');
+      firstPictures.then(function() { removeRunDependency('talisman-first-pictures'); });
       FS.mkdir(DATA_DIR);
       FS.mount(IDBFS, {}, DATA_DIR);
       addRunDependency('talisman-saved-data');
-      FS.syncfs(true, function(err) {
-        if (err) console.error('cannot load the saved data: ' + err);
-        removeRunDependency('talisman-saved-data');
+      withSavedData(function(found) {
+        if (!found.kept) {
+          removeRunDependency('talisman-saved-data');
+          return;
+        }
+        FS.syncfs(true, function(err) {
+          if (err) console.error('cannot load the saved data: ' + err);
+          removeRunDependency('talisman-saved-data');
+        });
       });
     }],
     onFirstFrame: function() { say(''); },
