@@ -63,6 +63,8 @@ function stillScreen(browser, url, seconds) {
 }
 
 const servers = [];
+// Each page server stops with the process (an exit listener of its own).
+process.setMaxListeners(Math.max(10, 2 * builds.length + 2));
 for (const dir of builds)
   servers.push({dir, page: await serve(path.join(dir, 'page')), floor: await serve(path.join(dir, 'bench-floor')),
                 game: [], floorRuns: [], marks: []});
