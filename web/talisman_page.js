@@ -143,6 +143,10 @@
   var firstScreens = null;  // the list, once fetched
   var firstPicturesIn;      // called once every early picture is decoded or has failed
   var firstPictures = new Promise(function(resolve) { firstPicturesIn = resolve; });
+  // The program waits for the early pictures (below), but not for a list or a picture that does not
+  // come: the painter waits for its pictures itself.
+  var kMostPictureWaitMs = 2000;
+  setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
 
   function decodeFirstScreen() {
     if (!firstScreens || !savedData) return;
