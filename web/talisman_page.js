@@ -81,59 +81,11 @@
   }
   var program = compileProgram('talisman.wasm');
 
-  // The saved data is kept in IndexedDB, in a database named after the data folder with one entry per
-  // file (its bytes in "contents"), as the program's file system keeps it. The page looks there before
-  // the program loads it, to know the first screen early and whether there is anything to load: a
-  // first run has no database yet, and the page creates none (the game's first save does, after the
-  // first frame). DONE gets {kept: false} when there is no saved data, else {kept: true, prefs}
-  // (prefs {} when they cannot be read here).
-  var DATA_DIR = '/data';
-  var SAVED_FILES = 'FILE_DATA';
-  function lookAtSavedData(done) {
-    var request, none = false;
-    try {
-      request = indexedDB.open(DATA_DIR);
-    } catch (e) {
-      done({kept: true, prefs: {}});
-      return;
-    }
-    request.onupgradeneeded = function(e) {
-      none = true;
-      e.target.transaction.abort();
-    };
-    request.onerror = function(e) {
-      e.preventDefault();
-      done({kept: !none, prefs: {}});
-    };
-    request.onsuccess = function() {
-      var db = request.result;
-      var read = function(entry) {
-        db.close();
-        var prefs = {};
-        try {
-          prefs = JSON.parse(new TextDecoder().decode(entry.contents)) || {};
-        } catch (e) {}
-        done({kept: true, prefs: prefs});
-      };
-      try {
-        var get = db.transaction([SAVED_FILES], 'readonly').objectStore(SAVED_FILES).get(DATA_DIR + '/prefs.json');
-        get.onsuccess = function() { read(get.result); };
-        get.onerror = function() { read(null); };
-      } catch (e) {
-        read(null);
-      }
-    };
-  }
-  var savedData = null;      // what lookAtSavedData found, once it has
-  var whenSavedData = [];    // who waits for it
-  lookAtSavedData(function(found) {
-    savedData = found;
-    whenSavedData.forEach(function(use) { use(found); });
-  });
-  function withSavedData(use) {
-    if (savedData) use(savedData);
-    else whenSavedData.push(use);
-  }
+  // What the page's head found of the saved data (web/saved_data_look.js).
+  var savedData = window.talismanSavedData;
+  var DATA_DIR = savedData.dataDir;
+  var savedFound = null;
+  savedData.use(function(found) { savedFound = found; });
 
   // The first screens' pictures (listed when the page was built: the opening of a first run and the
   // title of a returning player) are fetched and decoded while the program compiles, only those of
@@ -149,9 +101,9 @@
   setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
 
   function decodeFirstScreen() {
-    if (!firstScreens || !savedData) return;
+    if (!firstScreens || !savedFound) return;
     // A player with the preference at anything but 0 returns, as the game reads it.
-    var value = savedData.prefs && savedData.prefs[firstScreens['returning-preference']];
+    var value = savedFound.prefs && savedFound.prefs[firstScreens['returning-preference']];
     var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
     Module.talismanFirstScreen = screen;
     (firstScreens[screen] || []).forEach(function(url) {
@@ -170,7 +122,7 @@
         firstScreens = screens;
         decodeFirstScreen();
       });
-  withSavedData(decodeFirstScreen);
+  savedData.use(decodeFirstScreen);
 
   window.Module = {
     talismanEarlyPictures: earlyPictures,
@@ -196,7 +148,7 @@
       FS.mkdir(DATA_DIR);
       FS.mount(IDBFS, {}, DATA_DIR);
       addRunDependency('talisman-saved-data');
-      withSavedData(function(found) {
+      savedData.use(function(found) {
         if (!found.kept) {
           removeRunDependency('talisman-saved-data');
           return;
