@@ -3,8 +3,7 @@
 
 var LibraryTalisman = {
   // Sound: one decoded buffer per file (its bytes fetched from where the page serves it: the asset
-  // package holds only an empty file in its place), music and effects through their own gain nodes
-  // into one audio context.
+  // package only lists it), music and effects through their own gain nodes into one audio context.
   $TalismanAudio__deps: ['$FS', '$TalismanPaint'],
   $TalismanAudio__postset: "Module['talismanAudio'] = TalismanAudio;",
   $TalismanAudio: {
