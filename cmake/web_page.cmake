@@ -1,11 +1,14 @@
 # The game in a browser page, laid out in build-web/page/ with its page files (web/), the JavaScript
-# it calls (web/library_talisman.js) and the assets it reads as files, preloaded as one package.
+# it calls (web/library_talisman.js) and the assets it reads as files, preloaded as one package with
+# the list of the pictures and sounds the browser fetches instead (tools/web_page.py).
 set(web_page_dir ${CMAKE_BINARY_DIR}/page)
 set(web_page_assets ${CMAKE_BINARY_DIR}/page-assets)
+set(web_served_list ${CMAKE_BINARY_DIR}/served-assets.txt)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_custom_command(OUTPUT ${web_page_assets}.stamp
                    COMMAND ${Python3_EXECUTABLE} tools/web_page.py assets --from assets --to ${web_page_assets}
+                           --list ${web_served_list}
                    COMMAND ${CMAKE_COMMAND} -E touch ${web_page_assets}.stamp
                    DEPENDS ${web_asset_files} ${CMAKE_SOURCE_DIR}/tools/web_page.py
                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
@@ -17,6 +20,7 @@ add_dependencies(talisman_page web_page_assets)
 set(web_library ${CMAKE_SOURCE_DIR}/web/library_talisman.js)
 target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--js-library ${web_library}"
                     "SHELL:--preload-file ${web_page_assets}@/assets"
+                    "SHELL:--preload-file ${web_served_list}@/served-assets.txt"
                     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']")
 set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
@@ -31,6 +35,8 @@ add_dependencies(talisman_page first_screens)
 set(web_first_screens ${CMAKE_BINARY_DIR}/first_screens.json)
 
 file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+# The page is laid out after each link, so a changed page file or layout script links it again.
+set_property(TARGET talisman_page APPEND PROPERTY LINK_DEPENDS ${web_page_files} ${CMAKE_SOURCE_DIR}/tools/web_page.py)
 add_custom_command(TARGET talisman_page POST_BUILD
                    COMMAND ${TALISMAN_NODE} --no-experimental-fetch ${CMAKE_BINARY_DIR}/first-screens.js
                            ${CMAKE_SOURCE_DIR}/assets > ${web_first_screens}

@@ -13,6 +13,7 @@ namespace engine {
 
 void Assets::setRoot(std::string root) {
   root_ = std::move(root);
+  listed_.clear();
   json_.clear();
   sprites_.clear();
 }
@@ -20,9 +21,10 @@ void Assets::setRoot(std::string root) {
 std::string Assets::findFile(const std::string& path, const std::vector<std::string>& extensions) const {
   if (path.empty() || path.find("..") != std::string::npos || path[0] == '/') return "";
   for (auto& ext : extensions) {
-    fs::path file = fs::path(root_) / (path + ext);
+    std::string rel = path + ext;
+    fs::path file = fs::path(root_) / rel;
     std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return file.string();
+    if (listed_.count(rel) || fs::is_regular_file(file, ec)) return file.string();
   }
   return "";
 }

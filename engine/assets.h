@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,12 @@ struct Sprite {
 class Assets {
  public:
   explicit Assets(std::string root = {}) : root_(std::move(root)) {}
+  // Sets the folder the assets are in; forgets parsed files and the listed files.
   void setRoot(std::string root);
   const std::string& root() const { return root_; }
+  // Takes FILES (below the root, "Sprites/UI/lock.svg") as there without looking on disk: a host that
+  // reads their bytes itself lists them instead of shipping them with the rest.
+  void setListedFiles(std::set<std::string, std::less<>> files) { listed_ = std::move(files); }
 
   // The parsed JSON file of resource PATH; an EngineError names a missing file or a parse error
   // with its line and column.
@@ -33,7 +38,7 @@ class Assets {
   const Sprite& sprite(const std::string& path);
   // The sound file of resource PATH, or "" when there is none.
   std::string soundFile(const std::string& path) const;
-  // The file for PATH with the first of EXTENSIONS that exists, or "".
+  // The file for PATH with the first of EXTENSIONS that exists or is listed, or "".
   std::string findFile(const std::string& path, const std::vector<std::string>& extensions) const;
   // Resource paths of every .json file under the root, sorted.
   std::vector<std::string> allJsonPaths() const;
@@ -45,6 +50,7 @@ class Assets {
 
  private:
   std::string root_;
+  std::set<std::string, std::less<>> listed_;
   std::map<std::string, nlohmann::json, std::less<>> json_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
 };

@@ -2,9 +2,9 @@
 // addresses and reading the browser's language. Linked with --js-library.
 
 var LibraryTalisman = {
-  // Sound: one decoded buffer per file (bytes from the preloaded asset package), music and effects
-  // through their own gain nodes into one audio context.
-  $TalismanAudio__deps: ['$FS'],
+  // Sound: one decoded buffer per file (its bytes fetched from where the page serves it: the asset
+  // package only lists it), music and effects through their own gain nodes into one audio context.
+  $TalismanAudio__deps: ['$FS', '$TalismanPaint'],
   $TalismanAudio__postset: "Module['talismanAudio'] = TalismanAudio;",
   $TalismanAudio: {
     ctx: null,
@@ -47,23 +47,30 @@ var LibraryTalisman = {
       var cached = TalismanAudio.buffers[file];
       if (cached) return cached;
       var ctx = TalismanAudio.context();
-      var promise;
-      try {
-        var bytes = FS.readFile(file);
-        var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-        // The promise form of decodeAudioData is not everywhere; the callback form is.
-        promise = new Promise(function(resolve) {
-          ctx.decodeAudioData(copy, resolve, function(e) {
-            console.error('cannot decode ' + file + ': ' + (e && e.message ? e.message : e));
-            resolve(null);
+      var promise = TalismanAudio.bytesOf(file).then(
+          function(bytes) {
+            // The promise form of decodeAudioData is not everywhere; the callback form is.
+            return new Promise(function(resolve) {
+              ctx.decodeAudioData(bytes, resolve, function(e) {
+                console.error('cannot decode ' + file + ': ' + (e && e.message ? e.message : e));
+                resolve(null);
+              });
+            });
+          },
+          function(e) {
+            console.error('cannot read ' + file + ': ' + ((e && e.message) || e));
+            return null;
           });
-        });
-      } catch (e) {
-        console.error('cannot read ' + file + ': ' + e);
-        promise = Promise.resolve(null);
-      }
       TalismanAudio.buffers[file] = promise;
       return promise;
+    },
+
+    // Resolves to FILE's bytes in an ArrayBuffer of their own (decoding takes it over): fetched from
+    // the served asset folder when the file is in it, else copied from the program's files.
+    bytesOf: function(file) {
+      return TalismanPaint.bytesOf(file).then(function(data) {
+        return data instanceof ArrayBuffer ? data : data.slice().buffer;
+      });
     },
 
     // Starts PLAYING (music or a voice) from its offset into its buffer.

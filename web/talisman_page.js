@@ -1,6 +1,7 @@
-// The page around the game: loads the saved data before the game starts, letterboxes the canvas to
-// 9:16, forwards pointer, key and visibility events, and registers the service worker that keeps the
-// game for offline play.
+// The page around the game: compiles the program while its script loads, decodes the first screen's
+// pictures meanwhile, loads the saved data before the game starts, letterboxes the canvas to 9:16,
+// forwards pointer, key and visibility events, and registers the service worker that keeps the game
+// for offline play.
 'use strict';
 
 (function() {
@@ -63,37 +64,99 @@
   window.addEventListener('pagehide', saveNow);
   window.addEventListener('resize', fit);
 
+  // The program is fetched and compiled from here, while its script (talisman.js) is still loading
+  // and running; the script then only instantiates it (Module.instantiateWasm below). A server that
+  // does not say application/wasm gets it compiled from its bytes instead of as it streams in.
+  function compileProgram(url) {
+    var bytes = function() {
+      return fetch(url, {credentials: 'same-origin'}).then(function(response) {
+        if (!response.ok) throw new Error('cannot fetch ' + url + ' (HTTP ' + response.status + ')');
+        return response.arrayBuffer();
+      });
+    };
+    if (!WebAssembly.compileStreaming) return bytes().then(WebAssembly.compile);
+    return WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'})).catch(function() {
+      return bytes().then(WebAssembly.compile);
+    });
+  }
+  var program = compileProgram('talisman.wasm');
+
+  // What the page's head found of the saved data (web/saved_data_look.js).
+  var savedData = window.talismanSavedData;
+  var DATA_DIR = savedData.dataDir;
+  var savedFound = null;
+  savedData.use(function(found) { savedFound = found; });
+
   // The first screens' pictures (listed when the page was built: the opening of a first run and the
-  // title of a returning player) are fetched and decoded while the program compiles; the painter
-  // takes them from here, and decodes anything that failed here again itself.
+  // title of a returning player) are fetched and decoded while the program compiles, only those of
+  // the screen the saved preferences lead to; the painter takes them from here, and decodes anything
+  // that failed here again itself.
   var earlyPictures = new Map();
+  var firstScreens = null;  // the list, once fetched
+  var firstPicturesIn;      // called once every early picture is decoded or has failed
+  var firstPictures = new Promise(function(resolve) { firstPicturesIn = resolve; });
+  // The program waits for the early pictures (below), but not for a list or a picture that does not
+  // come: the painter waits for its pictures itself.
+  var kMostPictureWaitMs = 2000;
+  setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
+
+  function decodeFirstScreen() {
+    if (!firstScreens || !savedFound) return;
+    // A player with the preference at anything but 0 returns, as the game reads it.
+    var value = savedFound.prefs && savedFound.prefs[firstScreens['returning-preference']];
+    var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
+    Module.talismanFirstScreen = screen;
+    (firstScreens[screen] || []).forEach(function(url) {
+      if (earlyPictures.has(url)) return;
+      var image = new Image();
+      image.src = url;
+      earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
+    });
+    Promise.all(earlyPictures.values()).then(firstPicturesIn);
+  }
+
   fetch('first_screens.json')
       .then(function(response) { return response.ok ? response.json() : {}; })
+      .catch(function() { return {}; })
       .then(function(screens) {
-        Object.keys(screens).forEach(function(screen) {
-          screens[screen].forEach(function(url) {
-            if (earlyPictures.has(url)) return;
-            var image = new Image();
-            image.src = url;
-            earlyPictures.set(url, image.decode().then(
-                function() { return image; },
-                function() { return null; }));
-          });
-        });
-      })
-      .catch(function() {});
+        firstScreens = screens;
+        decodeFirstScreen();
+      });
+  savedData.use(decodeFirstScreen);
 
   window.Module = {
     talismanEarlyPictures: earlyPictures,
+    talismanFirstScreen: '',  // the screen whose pictures were decoded early (the page's tests read it)
     canvas: canvas,
+    instantiateWasm: function(imports, receive) {
+      program.then(function(module) {
+        return WebAssembly.instantiate(module, imports).then(function(instance) { return [instance, module]; });
+      }).then(function(made) { receive(made[0], made[1]); }, function(e) {
+        say('The game cannot start: ' + ((e && e.message) || e));
+        console.error('cannot start the program: ' + e);
+      });
+      return {};
+    },
+    // The game reads the saved data as files, so it is loaded into the data folder before main (that
+    // needs the program's memory: preRun). With none saved there is nothing to load.
+    // Main also waits for the early pictures: from its start to the game's the page's one thread is
+    // the program's, so pictures not decoded by then would only be decoded after it, and the first
+    // frame needs them.
     preRun: [function() {
-      // The saved data lives in IndexedDB; the game reads it as files, so it is loaded first.
-      FS.mkdir('/data');
-      FS.mount(IDBFS, {}, '/data');
+      addRunDependency('talisman-first-pictures');
+      firstPictures.then(function() { removeRunDependency('talisman-first-pictures'); });
+      FS.mkdir(DATA_DIR);
+      FS.mount(IDBFS, {}, DATA_DIR);
       addRunDependency('talisman-saved-data');
-      FS.syncfs(true, function(err) {
-        if (err) console.error('cannot load the saved data: ' + err);
-        removeRunDependency('talisman-saved-data');
+      savedData.use(function(found) {
+        if (!found.kept) {
+          removeRunDependency('talisman-saved-data');
+          return;
+        }
+        FS.syncfs(true, function(err) {
+          if (err) console.error('cannot load the saved data: ' + err);
+          removeRunDependency('talisman-saved-data');
+        });
       });
     }],
     onFirstFrame: function() { say(''); },
@@ -102,7 +165,6 @@
     // The game's log goes to standard error; only its errors are errors on the page's console.
     printErr: function(text) { (/^(error|talisman):/.test(text) ? console.error : console.warn)(text); },
     onAbort: function(what) { say('The game stopped: ' + what); },
-    setStatus: function(text) { if (text) say(text); },
   };
   fit();
 

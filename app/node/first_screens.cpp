@@ -2,7 +2,8 @@
 // compiles: the first frame of a first run (the opening) and of a returning player (the title), as
 // the engine's painter would ask for them, in every language the game has texts for (a few pictures
 // carry words; the page decodes those of every language rather than guess the device's).
-//   first-screens ASSET_DIR    prints {"first-run": [...], "returning": [...]}, files below ASSET_DIR
+//   first-screens ASSET_DIR    prints {"first-run": [...], "returning": [...], "returning-preference": P},
+//                              files below ASSET_DIR; a player whose saved preference P is not 0 returns
 #include <cstdio>
 #include <set>
 #include <string>
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
   returning.prefs.emplace_back(kOpeningSeen, 1);
   try {
     nlohmann::json list = {{"first-run", firstFramePictures(firstRun)},
-                           {"returning", firstFramePictures(returning)}};
+                           {"returning", firstFramePictures(returning)},
+                           {"returning-preference", kOpeningSeen}};
     std::printf("%s\n", list.dump(1).c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "first-screens: %s\n", e.what());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,8 +44,20 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kCanvas = "#game";  // opened early by app/web/webgl_painter.js, by its id
-// The asset folder as the page serves it: the pictures and fonts the browser decodes come from there.
+// The asset folder as the page serves it: the pictures, sounds and fonts the browser decodes come
+// from there.
 constexpr const char* kAssetUrl = "assets";
+// The pictures and sounds of the asset folder, one a line: the package lists them instead of holding
+// their bytes, which the browser fetches itself.
+constexpr const char* kServedList = "/served-assets.txt";
+
+std::set<std::string, std::less<>> servedAssets() {
+  std::set<std::string, std::less<>> files;
+  std::ifstream in(kServedList);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) files.insert(line);
+  return files;
+}
 
 std::string browserLanguage() {
   char* tag = talisman_browser_language();
@@ -57,6 +70,7 @@ class WebGame {
  public:
   explicit WebGame(const Options& options) : game_(options), pointer_(game_.engine().input()) {
     engine::Engine& engine = game_.engine();
+    engine.assets().setListedFiles(servedAssets());
     engine.device().setUrlLauncher([](const std::string& address) { talisman_open_in_new_tab(address.c_str()); });
     auto log = [&engine](const std::string& text) { engine.device().log(text); };
     auto audio = std::make_unique<WebAudioBackend>(engine.assets(), log);

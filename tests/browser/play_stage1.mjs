@@ -16,21 +16,30 @@ if (!dir || !talisman) {
 const kMostFarShare = 0.03;
 const kMostMeanDifference = 4;
 
+// The page decoded the first screen's pictures early from its build-time list, for the screen the
+// saved data leads to (SCREEN); the painter took every one of them once the first frame was drawn
+// (a stale list or an address written otherwise would leave some behind), but those with the words
+// of another language than the page's (LEFT: the title's, in Japanese and Chinese on an English page).
+async function checkEarlyPictures(page, screen, left = []) {
+  await page.waitForFunction(() => (Module.talismanFrames || 0) > 0);
+  const early = await page.evaluate(async () => {
+    const screens = await (await fetch('first_screens.json')).json();
+    const chosen = Module.talismanFirstScreen;
+    return {chosen, listed: screens[chosen] || [], untaken: [...Module.talismanEarlyPictures.keys()]};
+  });
+  assert.equal(early.chosen, screen, 'the pictures decoded early are the wrong screen\'s');
+  assert.ok(early.listed.length > 0, 'no pictures listed for ' + screen);
+  assert.deepEqual(early.untaken.filter((url) => !left.some((pattern) => pattern.test(url))), [],
+                   'the painter did not take these early pictures');
+}
+
 await runPageTest('browser test', dir, async ({server, browser}) => {
   const {page, problems} = await openPage(browser, server.url);
   const step = (what) => console.log('-', what);
 
   step('a first run: the opening plays; a tap shows its skip button, and the next goes to the tutorial');
   await waitFor(page, 'active opening', 1);
-  // The page decoded the opening's pictures early from its build-time list; the painter took every
-  // one of them (a stale list or an address written otherwise would leave some behind).
-  const early = await page.evaluate(async () => {
-    const screens = await (await fetch('first_screens.json')).json();
-    const listed = screens['first-run'];
-    return {listed, untaken: listed.filter((url) => Module.talismanEarlyPictures.has(url))};
-  });
-  assert.ok(early.listed.length > 0, 'no pictures listed for the opening');
-  assert.deepEqual(early.untaken, [], 'the painter did not take these early pictures');
+  await checkEarlyPictures(page, 'first-run');
   await press(page, 'StartScreenDEL', {mustReach: false});
   await press(page, 'openingend');
   await press(page, 'StartScreenDEL');
@@ -103,6 +112,7 @@ await runPageTest('browser test', dir, async ({server, browser}) => {
   assert.equal(stored.clear, 1, 'stored: ' + JSON.stringify(stored));
   assert.equal(stored.OPON, 1);
   assert.equal((await probe(page, 'pref clear')).value, 1);
+  await checkEarlyPictures(page, 'returning', [/_ja\.svg$/, /_zh\.svg$/]);
   // No opening the second time: the first tap goes to the stage select, with stage 2 open and 3 not.
   await sleep(500);
   assert.equal((await probe(page, 'active opening')).value, 0);
