@@ -100,18 +100,32 @@
   var kMostPictureWaitMs = 2000;
   setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
 
+  function decodeEarly(url) {
+    if (earlyPictures.has(url)) return;
+    var image = new Image();
+    image.src = url;
+    earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
+  }
+
+  // The pictures every first screen shows (the room's backdrop) are decoded as soon as the list is
+  // in: the saved data's look is slow to answer in a fresh profile, and they are needed either way.
+  function decodeShared() {
+    var lists = Object.keys(firstScreens)
+                    .filter(function(key) { return Array.isArray(firstScreens[key]); })
+                    .map(function(key) { return firstScreens[key]; });
+    if (!lists.length) return;
+    lists[0].forEach(function(url) {
+      if (lists.every(function(list) { return list.indexOf(url) >= 0; })) decodeEarly(url);
+    });
+  }
+
   function decodeFirstScreen() {
     if (!firstScreens || !savedFound) return;
     // A player with the preference at anything but 0 returns, as the game reads it.
     var value = savedFound.prefs && savedFound.prefs[firstScreens['returning-preference']];
     var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
     Module.talismanFirstScreen = screen;
-    (firstScreens[screen] || []).forEach(function(url) {
-      if (earlyPictures.has(url)) return;
-      var image = new Image();
-      image.src = url;
-      earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
-    });
+    (firstScreens[screen] || []).forEach(decodeEarly);
     Promise.all(earlyPictures.values()).then(firstPicturesIn);
   }
 
@@ -120,6 +134,7 @@
       .catch(function() { return {}; })
       .then(function(screens) {
         firstScreens = screens;
+        decodeShared();
         decodeFirstScreen();
       });
   savedData.use(decodeFirstScreen);
