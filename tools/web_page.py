@@ -9,12 +9,11 @@
       Ogg leaves its WAV out. The font files stay out too: the browser fetches them, and nothing in
       the program looks for them.
   web_page.py page --out DIR --first-screens LIST
-      Puts the page files (web/; index.html with web/saved_data_look.js and web/talisman_page.js
-      inline), the icons and the pictures and sounds the browser decodes beside the built
-      talisman.js/.wasm/.data in DIR, the served addresses of the first screens' pictures (LIST, as
-      build-web/first-screens.js prints it) in first_screens.json, and writes the service worker
-      with every file of the page and a version from their contents. (tools/web_size.py DIR weighs
-      the page.)
+      Puts the page files (web/; index.html with web/saved_data_look.js inline), the icons and the
+      pictures and sounds the browser decodes beside the built talisman.js/.wasm/.data in DIR, the
+      served addresses of the first screens' pictures (LIST, as build-web/first-screens.js prints
+      it) in first_screens.json, and writes the service worker with every file of the page and a
+      version from their contents. (tools/web_size.py DIR weighs the page.)
 """
 import argparse
 import hashlib
@@ -27,10 +26,9 @@ import urllib.parse
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WEB = os.path.join(ROOT, 'web')
 # Page files copied as they are; the service worker is written from its template, and the page
-# (index.html) gets its own scripts inline: the look at the saved data in its head, the page around
-# the game in its body (a script fetched beside the program and the package arrives after them).
-PAGE_FILES = ['manifest.webmanifest']
-INLINE_SCRIPTS = ['saved_data_look.js', 'talisman_page.js']
+# (index.html) gets its head's script inline.
+PAGE_FILES = ['talisman_page.js', 'manifest.webmanifest']
+INLINE_SCRIPT = 'saved_data_look.js'
 # What the built game consists of (made by the emscripten link).
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is served as files next to the page: the pictures and sounds it
@@ -120,21 +118,19 @@ def page_files(out):
 
 
 def write_index(out):
-    """Writes OUT/index.html from web/index.html with the scripts INLINE_SCRIPTS put inline: each runs
-    as soon as the page is read up to it, with no fetch before it."""
+    """Writes OUT/index.html from web/index.html with the script INLINE_SCRIPT put inline: it runs as
+    soon as the head is read, with no fetch before it."""
     with open(os.path.join(WEB, 'index.html')) as f:
         page = f.read()
-    for name in INLINE_SCRIPTS:
-        tag = '<script src="%s"></script>' % name
-        if page.count(tag) != 1:
-            sys.exit('web_page: web/index.html must load %s once, as %s' % (name, tag))
-        with open(os.path.join(WEB, name)) as f:
-            script = f.read()
-        if '</script' in script.lower():
-            sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % name)
-        page = page.replace(tag, '<script>\n' + script + '</script>')
+    tag = '<script src="%s"></script>' % INLINE_SCRIPT
+    if page.count(tag) != 1:
+        sys.exit('web_page: web/index.html must load %s once, as %s' % (INLINE_SCRIPT, tag))
+    with open(os.path.join(WEB, INLINE_SCRIPT)) as f:
+        script = f.read()
+    if '</script' in script.lower():
+        sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % INLINE_SCRIPT)
     with open(os.path.join(out, 'index.html'), 'w') as f:
-        f.write(page)
+        f.write(page.replace(tag, '<script>\n' + script + '</script>'))
 
 
 def copy_icons(out):
@@ -154,9 +150,6 @@ def lay_out_page(args):
         sys.exit('web_page: %s: the built game is missing %s' % (out, ', '.join(missing)))
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(WEB, name), os.path.join(out, name))
-    for name in INLINE_SCRIPTS:  # as an earlier layout may have left them beside the page
-        if os.path.exists(os.path.join(out, name)):
-            os.remove(os.path.join(out, name))
     write_index(out)
     copy_icons(out)
     served = os.path.join(out, SERVED_FOLDER)

@@ -100,23 +100,17 @@
   var kMostPictureWaitMs = 2000;
   setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
 
+  // Each early picture is {decoded: a promise of the image or null, image: the image once decoded}.
   function decodeEarly(url) {
     if (earlyPictures.has(url)) return;
     var image = new Image();
     image.src = url;
-    earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
-  }
-
-  // The pictures every first screen shows (the room's backdrop) are decoded as soon as the list is
-  // in: the saved data's look is slow to answer in a fresh profile, and they are needed either way.
-  function decodeShared() {
-    var lists = Object.keys(firstScreens)
-                    .filter(function(key) { return Array.isArray(firstScreens[key]); })
-                    .map(function(key) { return firstScreens[key]; });
-    if (!lists.length) return;
-    lists[0].forEach(function(url) {
-      if (lists.every(function(list) { return list.indexOf(url) >= 0; })) decodeEarly(url);
-    });
+    var picture = {image: null};
+    picture.decoded = image.decode().then(function() {
+      picture.image = image;
+      return image;
+    }, function() { return null; });
+    earlyPictures.set(url, picture);
   }
 
   function decodeFirstScreen() {
@@ -126,7 +120,8 @@
     var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
     Module.talismanFirstScreen = screen;
     (firstScreens[screen] || []).forEach(decodeEarly);
-    Promise.all(earlyPictures.values()).then(firstPicturesIn);
+    var decoding = Array.from(earlyPictures.values(), function(picture) { return picture.decoded; });
+    Promise.all(decoding).then(firstPicturesIn);
   }
 
   fetch('first_screens.json')
@@ -134,7 +129,6 @@
       .catch(function() { return {}; })
       .then(function(screens) {
         firstScreens = screens;
-        decodeShared();
         decodeFirstScreen();
       });
   savedData.use(decodeFirstScreen);
