@@ -24,7 +24,7 @@ target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--
                     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']")
 set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
-                      LINK_DEPENDS "${web_library};${web_page_assets}.stamp")
+                      LINK_DEPENDS "${web_library};${TALISMAN_WEBGL_PAINTER_JS};${web_page_assets}.stamp")
 # The pictures of the first screens (app/node/first_screens.cpp), which the page fetches and decodes
 # while its program compiles.
 add_executable(first_screens app/node/first_screens.cpp)

@@ -100,19 +100,28 @@
   var kMostPictureWaitMs = 2000;
   setTimeout(function() { firstPicturesIn(); }, kMostPictureWaitMs);
 
+  // Each early picture is {decoded: a promise of the image or null, image: the image once decoded}.
+  function decodeEarly(url) {
+    if (earlyPictures.has(url)) return;
+    var image = new Image();
+    image.src = url;
+    var picture = {image: null};
+    picture.decoded = image.decode().then(function() {
+      picture.image = image;
+      return image;
+    }, function() { return null; });
+    earlyPictures.set(url, picture);
+  }
+
   function decodeFirstScreen() {
     if (!firstScreens || !savedFound) return;
     // A player with the preference at anything but 0 returns, as the game reads it.
     var value = savedFound.prefs && savedFound.prefs[firstScreens['returning-preference']];
     var screen = Number.isInteger(value) && value !== 0 ? 'returning' : 'first-run';
     Module.talismanFirstScreen = screen;
-    (firstScreens[screen] || []).forEach(function(url) {
-      if (earlyPictures.has(url)) return;
-      var image = new Image();
-      image.src = url;
-      earlyPictures.set(url, image.decode().then(function() { return image; }, function() { return null; }));
-    });
-    Promise.all(earlyPictures.values()).then(firstPicturesIn);
+    (firstScreens[screen] || []).forEach(decodeEarly);
+    var decoding = Array.from(earlyPictures.values(), function(picture) { return picture.decoded; });
+    Promise.all(decoding).then(firstPicturesIn);
   }
 
   fetch('first_screens.json')

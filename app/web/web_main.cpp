@@ -109,6 +109,9 @@ class WebGame {
     game_.loadMainScene();
     engine.step();  // start-up's first frame, with the fixed step as in the window
     painter_->preload(engine);  // its pictures decode while the page goes on loading
+    // For the start-up measurement (bench/web): the game has started; the pictures the page decoded
+    // early are ready, so its first frame is drawn here unless it waits for the fonts.
+    EM_ASM(performance.mark('talisman-started'));
     afterFrame();
   }
 
@@ -244,7 +247,7 @@ EMSCRIPTEN_KEEPALIVE const char* talisman_probe(const char* request) {
 }  // extern "C"
 
 int main() {
-  // Marks for the start-up measurement (bench/web): the program runs, the game has started.
+  // For the start-up measurement (bench/web): the program runs (the game's start is marked in start()).
   EM_ASM(performance.mark('talisman-main'));
   app::Options options;
   options.dataDir = app::kDataDir;
@@ -260,7 +263,6 @@ int main() {
     talisman_show_error(e.what());
     return 1;
   }
-  EM_ASM(performance.mark('talisman-started'));
   app::theGame->setStartTime(emscripten_get_now());
   // 0: at the display's pace (requestAnimationFrame); true: main does not return.
   emscripten_set_main_loop(app::runFrame, 0, 1);

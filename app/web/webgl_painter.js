@@ -173,15 +173,22 @@ mergeInto(LibraryManager.library, {
       return 'application/octet-stream';
     },
 
-    // Decodes FILE's picture: the one the page decoded early (web/talisman_page.js) when it has it,
-    // else from FILE's bytes.
-    decode: function(file) {
+    // Takes FILE's picture from those the page decodes early (web/talisman_page.js): {decoded, image}
+    // (a promise of the image or null, and the image once decoded); null when it has none.
+    takeEarly: function(file) {
       var url = TalismanPaint.urlOf(file);
       var early = Module['talismanEarlyPictures'];
-      var decoding = url && early && early.get(url);
-      if (!decoding) return TalismanPaint.decodeBytes(file);
+      var picture = url && early && early.get(url);
+      if (!picture) return null;
       early.delete(url);
-      return decoding.then(function(image) { return image || TalismanPaint.decodeBytes(file); });
+      return picture;
+    },
+
+    // Decodes FILE's picture: the one the page decodes early (EARLY) when it has it, else from FILE's
+    // bytes.
+    decode: function(file, early) {
+      if (!early) return TalismanPaint.decodeBytes(file);
+      return early.decoded.then(function(image) { return image || TalismanPaint.decodeBytes(file); });
     },
 
     decodeBytes: function(file) {
@@ -202,18 +209,24 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Starts decoding FILE once; its entry says when it is ready.
+    // Starts decoding FILE once; its entry says when it is ready. A picture the page has decoded
+    // already is ready at once, so that the first frame is drawn as the game starts, not a task later.
     load: function(file) {
       var known = TalismanPaint.pictures.get(file);
       if (known) return known;
       var entry = {state: 'loading', image: null, error: ''};
       TalismanPaint.pictures.set(file, entry);
+      var early = TalismanPaint.takeEarly(file);
+      if (early && early.image && TalismanPaint.hasSize(early.image)) {
+        entry.image = early.image;
+        entry.state = 'ready';
+        return entry;
+      }
       TalismanPaint
           .withinWait(
-              TalismanPaint.decode(file).then(function(image) {
+              TalismanPaint.decode(file, early).then(function(image) {
                 if (entry.state != 'loading') return;  // given up on already
-                if (!(image.naturalWidth > 0 && image.naturalHeight > 0))
-                  throw new Error('the picture has no size');
+                if (!TalismanPaint.hasSize(image)) throw new Error('the picture has no size');
                 entry.image = image;
                 entry.state = 'ready';
               }),
@@ -224,6 +237,8 @@ mergeInto(LibraryManager.library, {
           });
       return entry;
     },
+
+    hasSize: function(image) { return image.naturalWidth > 0 && image.naturalHeight > 0; },
 
     // True when every pixel is opaque; the outermost ring, where shapes' edges are smoothed, may be
     // half transparent (as the desktop's rasteriser says).

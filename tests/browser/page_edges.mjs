@@ -1,6 +1,7 @@
-// The page's edges in Chromium: the device language from the browser's locale, a link opened in a
-// new tab with noopener, and a landscape window letterboxing the 9:16 canvas with taps still landing
-// where they are aimed (and a still screen not drawn again). Usage: node page_edges.mjs PAGE_DIR
+// The page's edges in Chromium: the device language from the browser's locale, a first run's first
+// frame drawn as the game starts, a link opened in a new tab with noopener, and a landscape window
+// letterboxing the 9:16 canvas with taps still landing where they are aimed (and a still screen not
+// drawn again). Usage: node page_edges.mjs PAGE_DIR
 import assert from 'node:assert/strict';
 import {PHONE, press, probe, runPageTest, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
 
@@ -41,6 +42,28 @@ await runPageTest('page edges', dir, async (session) => {
     }, locale));
     assert.equal(await page.evaluate(() => navigator.language), locale);
     assert.equal((await probe(page, 'language')).value, expected, locale);
+    await context.close();
+  }
+
+  console.log('- a first run\'s first frame is drawn as the game starts, not on a later animation frame');
+  {
+    // The pictures decoded before main are ready at once; the opening has no labels to wait for.
+    const {page, context} = await freshPage(session, (p) => p.evaluateOnNewDocument(() => {
+      window.animationFramesRun = 0;
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((t) => {
+        ++window.animationFramesRun;
+        callback(t);
+      });
+      const mark = performance.mark.bind(performance);
+      performance.mark = (name, ...rest) => {
+        if (name === 'talisman-first-frame') window.framesBeforeFirst = window.animationFramesRun;
+        return mark(name, ...rest);
+      };
+    }));
+    await page.waitForFunction(() => window.framesBeforeFirst !== undefined);
+    assert.equal(await page.evaluate(() => Module.talismanFirstScreen), 'first-run');
+    assert.equal(await page.evaluate(() => window.framesBeforeFirst), 0);
     await context.close();
   }
 
