@@ -32,9 +32,9 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
   std::string base = ctx.where;
   for (auto& [key, value] : desc.items()) {
     if (key == "type" || key == "comment") continue;
-    auto field = info->fields.find(key);
+    auto field = info->fields().find(key);
     ctx.where = base + "/" + key;
-    if (field == info->fields.end()) ctx.fail(type + " has no field '" + key + "'");
+    if (field == info->fields().end()) ctx.fail(type + " has no field '" + key + "'");
     field->second(c, value, ctx);
   }
   ctx.where = base;
