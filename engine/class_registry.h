@@ -97,28 +97,28 @@ class ClassBinder {
   // Binds handler NAME to a function of the component, for handlers written where they are bound.
   ClassBinder& method(const std::string& name, std::function<void(T&)> fn) {
     info_.methods_[name] = {MethodInfo::Arg::None,
-                           [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
+                            [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
     return *this;
   }
   // Binds handler NAME (no argument, one integer or one string).
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)()) {
     info_.methods_[name] = {MethodInfo::Arg::None,
-                           [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+                            [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
   }
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)(int)) {
     info_.methods_[name] = {MethodInfo::Arg::Int, [fn](Component& c, const MethodArg& a) {
-                             (static_cast<T&>(c).*fn)(std::get<int>(a));
-                           }};
+                              (static_cast<T&>(c).*fn)(std::get<int>(a));
+                            }};
     return *this;
   }
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
     info_.methods_[name] = {MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
-                             (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-                           }};
+                              (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                            }};
     return *this;
   }
 

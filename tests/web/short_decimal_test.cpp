@@ -70,7 +70,8 @@ void expectRandomDecimalsSameAsLibrary(int maxDigits, int maxExponent) {
     if (point < static_cast<int>(text.size())) text.insert(text.size() - point, ".");
     if (text.front() == '.') text.insert(0, "0");
     if (random() % 2) text.insert(0, "-");
-    if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % (2 * maxExponent + 1)) - maxExponent);
+    if (random() % 4 == 0)
+      text += "e" + std::to_string(static_cast<int>(random() % (2 * maxExponent + 1)) - maxExponent);
     Real fast;
     if (!app::readShortDecimal(text.c_str(), fast)) continue;  // past the powers with the point's shift
     ++taken;
