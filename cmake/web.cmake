@@ -6,6 +6,10 @@ target_link_libraries(web_program INTERFACE runner)
 # Memory grows with the scene. No pthreads: threads hang under node and in a page without cross-origin
 # isolation, so the web programs run on one thread.
 target_link_options(web_program INTERFACE -sALLOW_MEMORY_GROWTH=1)
+# strtod and strtof read short decimals themselves first (app/web/strtod_wrap.cpp): musl's work in
+# software long double, and the JSON files' numbers cost the page's start a few milliseconds there.
+target_sources(web_program INTERFACE ${CMAKE_SOURCE_DIR}/app/web/strtod_wrap.cpp)
+target_link_options(web_program INTERFACE -Wl,--wrap=strtod -Wl,--wrap=strtof)
 
 # --- The headless game under node (build-web/talisman-headless) ------------------------------------
 # The native headless command line, run by node with the real file system (NODERAWFS), so that the

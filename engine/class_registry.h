@@ -27,18 +27,46 @@ struct MethodInfo {
   std::function<void(Component&, const MethodArg&)> call;
 };
 
+// A class's fields and handlers are bound when first asked for: most classes (the stages') are not
+// used at the start, and binding them all there costs the browser build a first compile of each.
 class ClassInfo {
  public:
+  using FieldSetter = std::function<void(Component&, const nlohmann::json&, LoadContext&)>;
+  using FieldMap = std::map<std::string, FieldSetter, std::less<>>;
+  using MethodMap = std::map<std::string, MethodInfo, std::less<>>;
+
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
-  std::map<std::string, std::function<void(Component&, const nlohmann::json&, LoadContext&)>, std::less<>>
-      fields;
-  std::map<std::string, MethodInfo, std::less<>> methods;
 
-  const MethodInfo* findMethod(std::string_view method) const {
-    auto it = methods.find(method);
-    return it == methods.end() ? nullptr : &it->second;
+  const FieldMap& fields() const {
+    bind();
+    return fields_;
   }
+  const MethodMap& methods() const {
+    bind();
+    return methods_;
+  }
+  const MethodInfo* findMethod(std::string_view method) const {
+    const MethodMap& all = methods();
+    auto it = all.find(method);
+    return it == all.end() ? nullptr : &it->second;
+  }
+
+ private:
+  template <class T>
+  friend class ClassBinder;
+  friend class Registry;
+
+  void bind() const {
+    if (!binder_) return;
+    auto binder = std::move(binder_);
+    binder_ = nullptr;
+    binder(const_cast<ClassInfo&>(*this));
+  }
+
+  mutable std::function<void(ClassInfo&)> binder_;
+  FieldMap fields_;
+  MethodMap methods_;
 };
 
 // Returns a readable name of an argument kind, for messages.
@@ -54,7 +82,7 @@ class ClassBinder {
   // Binds asset field NAME to MEMBER.
   template <class V, class Owner>
   ClassBinder& field(const std::string& name, V Owner::*member) {
-    info_.fields[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+    info_.fields_[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
       readValue(j, static_cast<T&>(c).*member, ctx);
     };
     return *this;
@@ -68,29 +96,29 @@ class ClassBinder {
   }
   // Binds handler NAME to a function of the component, for handlers written where they are bound.
   ClassBinder& method(const std::string& name, std::function<void(T&)> fn) {
-    info_.methods[name] = {MethodInfo::Arg::None,
-                           [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
+    info_.methods_[name] = {MethodInfo::Arg::None,
+                            [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
     return *this;
   }
   // Binds handler NAME (no argument, one integer or one string).
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)()) {
-    info_.methods[name] = {MethodInfo::Arg::None,
-                           [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    info_.methods_[name] = {MethodInfo::Arg::None,
+                            [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
   }
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)(int)) {
-    info_.methods[name] = {MethodInfo::Arg::Int, [fn](Component& c, const MethodArg& a) {
-                             (static_cast<T&>(c).*fn)(std::get<int>(a));
-                           }};
+    info_.methods_[name] = {MethodInfo::Arg::Int, [fn](Component& c, const MethodArg& a) {
+                              (static_cast<T&>(c).*fn)(std::get<int>(a));
+                            }};
     return *this;
   }
   template <class Owner>
   ClassBinder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
-    info_.methods[name] = {MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
-                             (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-                           }};
+    info_.methods_[name] = {MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
+                              (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                            }};
     return *this;
   }
 
@@ -105,16 +133,20 @@ concept Bindable = requires(ClassBinder<T>& b) {
 
 class Registry {
  public:
-  // Registers class T under NAME; T::bind(ClassBinder<T>&) declares its fields and handlers.
+  // Registers class T under NAME; T::bind(ClassBinder<T>&) declares its fields and handlers, and
+  // MORE (if given) binds more after them. Both run when the class's fields or handlers are first
+  // asked for.
   template <class T>
-  ClassInfo& add(const std::string& name) {
+  ClassInfo& add(const std::string& name, std::function<void(ClassBinder<T>&)> more = nullptr) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->create = [] { return std::unique_ptr<Component>(new T()); };
-    if constexpr (Bindable<T>) {
-      ClassBinder<T> binder(*info);
-      T::bind(binder);
-    }
+    if (Bindable<T> || more)
+      info->binder_ = [more = std::move(more)](ClassInfo& bound) {
+        ClassBinder<T> binder(bound);
+        if constexpr (Bindable<T>) T::bind(binder);
+        if (more) more(binder);
+      };
     ClassInfo& ref = *info;
     if (auto old = byName_.find(name); old != byName_.end())  // re-registered: forget the old class
       std::erase_if(byType_, [&](const auto& entry) { return entry.second == old->second.get(); });

@@ -32,9 +32,9 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
   std::string base = ctx.where;
   for (auto& [key, value] : desc.items()) {
     if (key == "type" || key == "comment") continue;
-    auto field = info->fields.find(key);
+    auto field = info->fields().find(key);
     ctx.where = base + "/" + key;
-    if (field == info->fields.end()) ctx.fail(type + " has no field '" + key + "'");
+    if (field == info->fields().end()) ctx.fail(type + " has no field '" + key + "'");
     field->second(c, value, ctx);
   }
   ctx.where = base;
@@ -63,11 +63,17 @@ KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json
 KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, const nlohmann::json& desc,
                                               LoadContext& ctx, const std::string& base) {
   auto at = [&](const char* key) { ctx.where = base + "/" + key; };
+  // Each key is looked up once: a scene has hundreds of objects.
+  auto valueOf = [&](const char* key) -> const nlohmann::json* {
+    auto it = desc.find(key);
+    return it == desc.end() ? nullptr : &*it;
+  };
   // Reads KEY, when present, as a value of the setter's type and hands it to the object.
   auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
-    if (!desc.contains(key)) return;
+    const nlohmann::json* given = valueOf(key);
+    if (!given) return;
     at(key);
-    readValue(desc[key], value, ctx);
+    readValue(*given, value, ctx);
     (obj.*set)(value);
   };
   property("tag", std::string(), &GameObject::setTag);
@@ -85,26 +91,26 @@ KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, c
     at("opacity");
     ctx.fail("an opacity is from 0 to 1");
   }
-  if (desc.contains("sprite")) {
+  if (const nlohmann::json* sprite = valueOf("sprite")) {
     at("sprite");
     auto& display = engine.addComponent<SpriteDisplay>(obj);
-    readValue(desc["sprite"], display.sprite, ctx);
+    readValue(*sprite, display.sprite, ctx);
   }
-  if (desc.contains("components")) {
+  if (const nlohmann::json* components = valueOf("components")) {
     at("components");
-    if (!desc["components"].is_array()) ctx.fail("expected an array");
-    for (size_t i = 0; i < desc["components"].size(); ++i) {
+    if (!components->is_array()) ctx.fail("expected an array");
+    for (size_t i = 0; i < components->size(); ++i) {
       ctx.where = base + "/components/" + std::to_string(i);
-      readComponent(engine, obj, desc["components"][i], ctx);
+      readComponent(engine, obj, (*components)[i], ctx);
     }
   }
-  if (desc.contains("children")) {
+  if (const nlohmann::json* children = valueOf("children")) {
     at("children");
-    if (!desc["children"].is_array()) ctx.fail("expected an array");
+    if (!children->is_array()) ctx.fail("expected an array");
     ++ctx.depth;
-    for (size_t i = 0; i < desc["children"].size(); ++i) {
+    for (size_t i = 0; i < children->size(); ++i) {
       ctx.where = base + "/children/" + std::to_string(i);
-      obj.addChild(buildTree(engine, desc["children"][i], ctx));
+      obj.addChild(buildTree(engine, (*children)[i], ctx));
     }
     --ctx.depth;
   }

@@ -48,8 +48,9 @@ namespace {
 // controller shares bound after the stage's own.
 template <class T>
 void registerStage(engine::Registry& registry, const StageInfo& row) {
-  engine::ClassBinder<T> binder(registry.add<T>(row.controller));
-  StageController::bindCommon(binder, row.overlays);
+  registry.add<T>(row.controller, [overlays = row.overlays](engine::ClassBinder<T>& binder) {
+    StageController::bindCommon(binder, overlays);
+  });
 }
 
 constexpr Overlays Own = Overlays::Own;
@@ -122,8 +123,9 @@ const StageInfo& stageInfo(int n) {
 
 void registerStageClasses(engine::Registry& registry) {
   kTutorial.registerController(registry, kTutorial);
-  engine::ClassBinder<Stagememo> memo(registry.add<Stagememo>("Stagememo"));
-  StageController::bindCommon(memo, Overlays::None);
+  registry.add<Stagememo>("Stagememo", [](engine::ClassBinder<Stagememo>& memo) {
+    StageController::bindCommon(memo, Overlays::None);
+  });
   for (const StageInfo& row : kStages)
     if (row.registerController) row.registerController(registry, row);
   registry.add<Stage16Anim>("Stage16Anim");

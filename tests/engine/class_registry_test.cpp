@@ -81,5 +81,36 @@ TEST_F(RegistryTest, RegisteringANameAgainReplacesTheClass) {
   EXPECT_EQ(other.classInfo().name, "Items");
 }
 
+// A class whose own binding is followed by more bound at registration, as the stages' shared handlers are.
+class Layered : public engine::Component {
+ public:
+  int x = 0, y = 0;
+  std::vector<std::string> seen;
+  static void bind(engine::ClassBinder<Layered>& b) {
+    b.field("x", &Layered::x).method("Ping", [](Layered& l) { l.seen.push_back("own Ping"); });
+  }
+};
+
+TEST_F(RegistryTest, MoreBindingFollowsTheClassesOwnAndIsSeenByEveryLookup) {
+  engine.registry().add<Layered>("Layered", [](engine::ClassBinder<Layered>& b) {
+    b.field("y", &Layered::y)
+        .method("Ping", [](Layered& l) { l.seen.push_back("shared Ping"); })
+        .method("Pong", [](Layered& l) { l.seen.push_back("Pong"); });
+  });
+  const engine::ClassInfo* info = engine.registry().find("Layered");
+  ASSERT_NE(info, nullptr);
+  EXPECT_NE(info->findMethod("Pong"), nullptr);  // the first lookup binds
+  EXPECT_EQ(info->fields().size(), 2u);
+  EXPECT_EQ(info->fields().count("x") + info->fields().count("y"), 2u);
+  EXPECT_EQ(info->methods().size(), 2u);
+  engine::GameObject& obj = engine.createObject("holder");
+  auto& layered = engine.addComponent<Layered>(obj);
+  engine.callMethod(layered, "Ping");
+  engine.callMethod(layered, "Pong");
+  EXPECT_EQ(layered.seen, (std::vector<std::string>{"shared Ping", "Pong"}));
+  EXPECT_EQ(engine.findMethodHolder(obj, "Pong"), &layered);
+  EXPECT_EQ(callError(layered, "Pang"), "holder: Layered has no method 'Pang'");
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -70,7 +70,7 @@ TEST(SoundSabManeger, EveryPlayHandlerPlaysAnExistingSound) {
   g.engine().audio().setBackend(std::make_unique<RecordingBackend>(played));
   auto& facade = g.add<SoundSabManeger>("SoundSabManeger");
   int handlers = 0;
-  for (auto& [name, method] : facade.classInfo().methods) {
+  for (auto& [name, method] : facade.classInfo().methods()) {
     if (name.rfind("Play", 0) != 0) continue;
     ++handlers;
     SCOPED_TRACE(name);

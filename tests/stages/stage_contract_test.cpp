@@ -102,7 +102,7 @@ TEST_P(StageContract, TheTemplateSetsEveryFieldItsControllerBinds) {
   ASSERT_NE(component, nullptr) << "stage " << GetParam() << ": StageManager carries no " << row().controller;
   const engine::ClassInfo* info = engine().registry().find(row().controller);
   ASSERT_NE(info, nullptr);
-  for (const auto& [field, setter] : info->fields) {
+  for (const auto& [field, setter] : info->fields()) {
     if (field == "pos") continue;  // the overlays' origin, never set
     EXPECT_TRUE(component->contains(field)) << "stage " << GetParam() << ": " << field;
   }
