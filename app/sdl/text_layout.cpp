@@ -6,15 +6,8 @@
 
 namespace app {
 
-namespace {
-
 // Text is only laid out in an open font, so the library is loaded by then.
-const TtfLibrary& ttf() {
-  std::string error;
-  return *ttfLibrary(error);
-}
-
-}  // namespace
+static const TtfLibrary& ttf() { return loadedTtfLibrary(); }
 
 void TtfMeasure::setPixelSize(int pixelSize) { ttf().SetFontSize(font_, pixelSize); }
 

@@ -12,9 +12,8 @@ namespace app {
 SdlLabelMaker::~SdlLabelMaker() { closeFonts(); }
 
 void SdlLabelMaker::closeFonts() {
-  std::string error;
   for (auto& [bold, open] : fonts_)
-    if (open) ttfLibrary(error)->CloseFont(open);  // a font opened, so the library is there
+    if (open) loadedTtfLibrary().CloseFont(open);
   fonts_.clear();
 }
 

@@ -32,4 +32,9 @@ const TtfLibrary* ttfLibrary(std::string& error) {
   return loaded.get(error);
 }
 
+const TtfLibrary& loadedTtfLibrary() {
+  std::string error;
+  return *ttfLibrary(error);
+}
+
 }  // namespace app

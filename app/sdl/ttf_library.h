@@ -23,5 +23,7 @@ struct TtfLibrary {
 // The library, loaded and started on the first call and kept until the process ends, or null with
 // ERROR set when it, one of its functions or its start is missing. Safe to call from any thread.
 const TtfLibrary* ttfLibrary(std::string& error);
+// The library, where a font is open (so it was loaded).
+const TtfLibrary& loadedTtfLibrary();
 
 }  // namespace app
