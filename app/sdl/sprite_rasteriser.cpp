@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "app/paint/opaque_pixels.h"
 #include "app/paint/picture_textures.h"
 
 namespace app {
@@ -18,19 +19,7 @@ bool SpriteRasteriser::isOpaque(SDL_Surface* surface) {
   if (f->BytesPerPixel != 4) return !SDL_ISPIXELFORMAT_ALPHA(f->format);
   if (f->Amask == 0) return true;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < surface->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    bool edgeRow = y == 0 || y == surface->h - 1;
-    for (int x = 0; x < surface->w; ++x) {
-      Uint32 alpha = (row[x] & f->Amask) >> f->Ashift;
-      bool edge = edgeRow || x == 0 || x == surface->w - 1;
-      if (alpha < (edge ? 128u : 255u)) {
-        opaque = false;
-        break;
-      }
-    }
-  }
+  bool opaque = isOpaquePicture(surface->pixels, surface->w, surface->h, surface->pitch, f->Amask);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return opaque;
 }

@@ -23,8 +23,9 @@ void talisman_paint_release(int number);
 
 // Starts decoding picture FILE.
 void talisman_picture_preload(const char* file);
-// 0: FILE's texture fitted inside WIDTH x HEIGHT is in OUT (texture, width, height, opaque); 1: it is
-// still decoding; 2: it cannot be had, the reason in ERROR.
+// 0: FILE's texture fitted inside WIDTH x HEIGHT is in OUT (texture, width, height, its RGBA pixels
+// row after row, to be freed with free(); null when there was no memory for them); 1: it is still
+// decoding; 2: it cannot be had, the reason in ERROR.
 int talisman_picture_make(const char* file, int width, int height, int32_t* out, char* error, int errorSize);
 
 // Loads the font files REGULAR and BOLD as the labels' faces.

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
+#include "app/paint/opaque_pixels.h"
 #include "app/paint/text_layout.h"
 #include "app/web/web_paint_calls.h"
 #include "app/web/webgl_quad_backend.h"
 
 namespace app {
+
+namespace {
+
+// A canvas's pixels are R, G, B, A bytes: alpha is a little-endian word's top byte.
+constexpr uint32_t kCanvasAlpha = 0xff000000u;
+
+}  // namespace
 
 int WebPictureMaker::maxTextureSize() const { return talisman_paint_max_texture_size(); }
 
@@ -17,9 +26,14 @@ PictureMaker::Made WebPictureMaker::make(const std::string& file, int width, int
   char error[256] = {};
   Made made;
   switch (talisman_picture_make(file.c_str(), width, height, out, error, sizeof error)) {
-    case 0:
-      made.view = {webTexture(out[0]), out[1], out[2], out[3] != 0};
+    case 0: {
+      auto* pixels = reinterpret_cast<unsigned char*>(static_cast<uint32_t>(out[3]));
+      // Without its pixels a picture is taken as see-through: what lies under it is drawn.
+      bool opaque = pixels && isOpaquePicture(pixels, out[1], out[2], 4 * out[1], kCanvasAlpha);
+      std::free(pixels);
+      made.view = {webTexture(out[0]), out[1], out[2], opaque};
       break;
+    }
     case 1:
       made.pending = true;
       break;

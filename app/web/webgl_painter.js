@@ -46,11 +46,15 @@ mergeInto(LibraryManager.library, {
 
     // Opens the page's canvas while the program is still compiling, which takes making the context
     // and its shader program off the start's path. The program opens the same canvas (#game, see
-    // app/web/web_main.cpp) and takes this one; any other canvas is opened then.
+    // app/web/web_main.cpp) and takes this one; any other canvas is opened then. The raster canvas
+    // is made then too, at the view's size: a first screen's backdrop is drawn over the whole view,
+    // and the first drawing on a new canvas of that size pays for its pixels (about 3 ms).
     openEarly: function() {
       if (typeof document == 'undefined') return;
       var canvas = document.getElementById('game');
-      if (canvas) TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
+      if (!canvas) return;
+      TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
+      TalismanPaint.rasterCanvas(canvas.width, canvas.height);
     },
 
     compile: function(gl, type, source) {
@@ -240,20 +244,6 @@ mergeInto(LibraryManager.library, {
 
     hasSize: function(image) { return image.naturalWidth > 0 && image.naturalHeight > 0; },
 
-    // True when every pixel is opaque; the outermost ring, where shapes' edges are smoothed, may be
-    // half transparent (as the desktop's rasteriser says).
-    isOpaque: function(data, width, height) {
-      for (var y = 0; y < height; ++y) {
-        var edgeRow = y == 0 || y == height - 1;
-        for (var x = 0; x < width; ++x) {
-          var alpha = data[(y * width + x) * 4 + 3];
-          var edge = edgeRow || x == 0 || x == width - 1;
-          if (alpha < (edge ? 128 : 255)) return false;
-        }
-      }
-      return true;
-    },
-
     fontFamily: 'sans-serif',  // the labels' family once its faces are in
     fontsLoaded: 0,            // families made so far: each setting of the fonts is a new one
     fontError: '',             // why a font could not be had, until the program asks
@@ -407,9 +397,11 @@ mergeInto(LibraryManager.library, {
   talisman_picture_preload: function(file) { TalismanPaint.load(UTF8ToString(file)); },
 
   // Makes FILE's texture fitted inside WIDTH x HEIGHT keeping its shape (0 for a side: from the other
-  // one; both 0: its own size). Returns 0 with (texture, width, height, opaque) in OUT, 1 while it
-  // is decoding, 2 when it cannot be had (the reason in ERROR, ERROR_SIZE bytes).
-  talisman_picture_make__deps: ['$TalismanPaint'],
+  // one; both 0: its own size). Returns 0 with (texture, width, height, pixels) in OUT, 1 while it
+  // is decoding, 2 when it cannot be had (the reason in ERROR, ERROR_SIZE bytes). The pixels are a
+  // copy in the program's memory for it to check (and free): a loop over a backdrop's million
+  // pixels runs several times faster there than here, before V8 has optimised it.
+  talisman_picture_make__deps: ['$TalismanPaint', 'malloc'],
   talisman_picture_make: function(file, width, height, out, error, errorSize) {
     var P = TalismanPaint;
     var entry = P.load(UTF8ToString(file));
@@ -426,11 +418,13 @@ mergeInto(LibraryManager.library, {
     var w = Math.max(1, Math.round(nw * scale)), h = Math.max(1, Math.round(nh * scale));
     var ctx = P.rasterCanvas(w, h);
     ctx.drawImage(image, 0, 0, w, h);
-    var pixels = ctx.getImageData(0, 0, w, h);
-    HEAP32[out >> 2] = P.addTexture(w, h, pixels.data);
+    var pixels = ctx.getImageData(0, 0, w, h).data;
+    var copy = _malloc(pixels.length);
+    if (copy) HEAPU8.set(pixels, copy);
+    HEAP32[out >> 2] = P.addTexture(w, h, pixels);
     HEAP32[(out >> 2) + 1] = w;
     HEAP32[(out >> 2) + 2] = h;
-    HEAP32[(out >> 2) + 3] = P.isOpaque(pixels.data, w, h) ? 1 : 0;
+    HEAP32[(out >> 2) + 3] = copy;
     return 0;
   },
 
