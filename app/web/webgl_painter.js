@@ -425,6 +425,8 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 1] = w;
     HEAP32[(out >> 2) + 2] = h;
     HEAP32[(out >> 2) + 3] = copy;
+    // Counted for the page's tests: an opaque backdrop hides the pictures under it from the painter.
+    Module['talismanPicturesMade'] = (Module['talismanPicturesMade'] || 0) + 1;
     return 0;
   },
 

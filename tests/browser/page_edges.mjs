@@ -1,7 +1,7 @@
 // The page's edges in Chromium: the device language from the browser's locale, a first run's first
-// frame drawn as the game starts, a link opened in a new tab with noopener, and a landscape window
-// letterboxing the 9:16 canvas with taps still landing where they are aimed (and a still screen not
-// drawn again). Usage: node page_edges.mjs PAGE_DIR
+// frame drawn as the game starts (its backdrop hiding the screens under it), a link opened in a new
+// tab with noopener, and a landscape window letterboxing the 9:16 canvas with taps still landing
+// where they are aimed (and a still screen not drawn again). Usage: node page_edges.mjs PAGE_DIR
 import assert from 'node:assert/strict';
 import {PHONE, press, probe, runPageTest, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
 
@@ -57,12 +57,21 @@ await runPageTest('page edges', dir, async (session) => {
       });
       const mark = performance.mark.bind(performance);
       performance.mark = (name, ...rest) => {
-        if (name === 'talisman-first-frame') window.framesBeforeFirst = window.animationFramesRun;
+        if (name === 'talisman-first-frame') {
+          window.framesBeforeFirst = window.animationFramesRun;
+          window.picturesBeforeFirst = Module.talismanPicturesMade;
+        }
         return mark(name, ...rest);
       };
     }));
     await page.waitForFunction(() => window.framesBeforeFirst !== undefined);
     assert.equal(await page.evaluate(() => Module.talismanFirstScreen), 'first-run');
+    // The opening's backdrop is opaque and covers the view: the main scene's other screens under it
+    // (about 40 pictures) are not rasterised, only the opening's own.
+    const opening = (await page.evaluate(() => fetch('first_screens.json').then((r) => r.json())))['first-run'];
+    const made = await page.evaluate(() => window.picturesBeforeFirst);
+    assert.ok(made > 0 && made <= opening.length,
+              `the first frame made ${made} pictures, the opening has ${opening.length}`);
     assert.equal(await page.evaluate(() => window.framesBeforeFirst), 0);
     await context.close();
   }
