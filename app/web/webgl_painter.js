@@ -46,15 +46,11 @@ mergeInto(LibraryManager.library, {
 
     // Opens the page's canvas while the program is still compiling, which takes making the context
     // and its shader program off the start's path. The program opens the same canvas (#game, see
-    // app/web/web_main.cpp) and takes this one; any other canvas is opened then. The raster canvas
-    // is made then too, at the view's size: a first screen's backdrop is drawn over the whole view,
-    // and the first drawing on a new canvas of that size pays for its pixels (about 3 ms).
+    // app/web/web_main.cpp) and takes this one; any other canvas is opened then.
     openEarly: function() {
       if (typeof document == 'undefined') return;
       var canvas = document.getElementById('game');
-      if (!canvas) return;
-      TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
-      TalismanPaint.rasterCanvas(canvas.width, canvas.height);
+      if (canvas) TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
     },
 
     compile: function(gl, type, source) {
@@ -399,8 +395,9 @@ mergeInto(LibraryManager.library, {
   // Makes FILE's texture fitted inside WIDTH x HEIGHT keeping its shape (0 for a side: from the other
   // one; both 0: its own size). Returns 0 with (texture, width, height, pixels) in OUT, 1 while it
   // is decoding, 2 when it cannot be had (the reason in ERROR, ERROR_SIZE bytes). The pixels are a
-  // copy in the program's memory for it to check (and free): a loop over a backdrop's million
-  // pixels runs several times faster there than here, before V8 has optimised it.
+  // copy in the program's memory for it to check for opacity (and free): for a backdrop's million
+  // pixels the copy and the check there take about 2 ms, a loop here about 3 (V8 has not optimised
+  // it by the first frame).
   talisman_picture_make__deps: ['$TalismanPaint', 'malloc'],
   talisman_picture_make: function(file, width, height, out, error, errorSize) {
     var P = TalismanPaint;

@@ -68,7 +68,8 @@ await runPageTest('page edges', dir, async (session) => {
     assert.equal(await page.evaluate(() => Module.talismanFirstScreen), 'first-run');
     // The opening's backdrop is opaque and covers the view: the main scene's other screens under it
     // (about 40 pictures) are not rasterised, only the opening's own.
-    const opening = (await page.evaluate(() => fetch('first_screens.json').then((r) => r.json())))['first-run'];
+    const screens = await page.evaluate(() => fetch('first_screens.json').then((r) => r.json()));
+    const opening = screens['first-run'];
     const made = await page.evaluate(() => window.picturesBeforeFirst);
     assert.ok(made > 0 && made <= opening.length,
               `the first frame made ${made} pictures, the opening has ${opening.length}`);
