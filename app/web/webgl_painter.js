@@ -46,11 +46,15 @@ mergeInto(LibraryManager.library, {
 
     // Opens the page's canvas while the program is still compiling, which takes making the context
     // and its shader program off the start's path. The program opens the same canvas (#game, see
-    // app/web/web_main.cpp) and takes this one; any other canvas is opened then.
+    // app/web/web_main.cpp) and takes this one; any other canvas is opened then. The raster canvas
+    // is made then too, at the view's size, as a first screen's backdrop covers the view: the first
+    // drawing on a new canvas that large pays for its pixels (about 3 ms).
     openEarly: function() {
       if (typeof document == 'undefined') return;
       var canvas = document.getElementById('game');
-      if (canvas) TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
+      if (!canvas) return;
+      TalismanPaint.early = Object.assign({canvas: canvas}, TalismanPaint.prepare(canvas));
+      TalismanPaint.rasterCanvas(canvas.width, canvas.height);
     },
 
     compile: function(gl, type, source) {
