@@ -67,7 +67,7 @@ await runPageTest('page edges', dir, async (session) => {
     await page.waitForFunction(() => window.framesBeforeFirst !== undefined);
     assert.equal(await page.evaluate(() => Module.talismanFirstScreen), 'first-run');
     // The opening's backdrop is opaque and covers the view: the main scene's other screens under it
-    // (about 40 pictures) are not rasterised, only the opening's own.
+    // are not rasterised, only the opening's own (taken as see-through, 15 pictures are made, not 6).
     const screens = await page.evaluate(() => fetch('first_screens.json').then((r) => r.json()));
     const opening = screens['first-run'];
     const made = await page.evaluate(() => window.picturesBeforeFirst);
