@@ -18,13 +18,15 @@ add_executable(talisman_page app/web/web_main.cpp app/web/web_audio_backend.cpp)
 target_link_libraries(talisman_page PRIVATE web_program webportable webpaint)
 add_dependencies(talisman_page web_page_assets)
 set(web_library ${CMAKE_SOURCE_DIR}/web/library_talisman.js)
+set(web_compile_hint ${CMAKE_SOURCE_DIR}/web/compile_hint.js)
 target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--js-library ${web_library}"
+                    "SHELL:--extern-pre-js ${web_compile_hint}"
                     "SHELL:--preload-file ${web_page_assets}@/assets"
                     "SHELL:--preload-file ${web_served_list}@/served-assets.txt"
                     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']")
 set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
-                      LINK_DEPENDS "${web_library};${TALISMAN_WEBGL_PAINTER_JS};${web_page_assets}.stamp")
+                      LINK_DEPENDS "${web_library};${web_compile_hint};${TALISMAN_WEBGL_PAINTER_JS};${web_page_assets}.stamp")
 # The pictures of the first screens (app/node/first_screens.cpp), which the page fetches and decodes
 # while its program compiles.
 add_executable(first_screens app/node/first_screens.cpp)

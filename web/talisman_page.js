@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (That first line asks the browser to compile this script's functions as it loads, off the page's
+// thread, rather than each at its first call: most of them run while the page starts.)
 // The page around the game: compiles the program while its script loads, decodes the first screen's
 // pictures meanwhile, loads the saved data before the game starts, letterboxes the canvas to 9:16,
 // forwards pointer, key and visibility events, and registers the service worker that keeps the game
