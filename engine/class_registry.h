@@ -79,9 +79,6 @@ const char* argKindName(MethodInfo::Arg arg);
 // True when ARG can be passed to a handler taking KIND.
 bool argFits(MethodInfo::Arg kind, const MethodArg& arg);
 
-// Each binding is a call of its own (noinline), shared by the members of one type: a class's bind()
-// is then a list of calls, not a copy of the map insertion per member, which the browser build
-// compiles when the class is first used.
 template <class T>
 class ClassBinder {
  public:
@@ -89,7 +86,7 @@ class ClassBinder {
 
   // Binds asset field NAME to MEMBER.
   template <class V, class Owner>
-  [[gnu::noinline]] ClassBinder& field(std::string_view name, V Owner::*member) {
+  ClassBinder& field(std::string_view name, V Owner::*member) {
     info_.addField(name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
       readValue(j, static_cast<T&>(c).*member, ctx);
     });
@@ -110,18 +107,18 @@ class ClassBinder {
   }
   // Binds handler NAME (no argument, one integer or one string).
   template <class Owner>
-  [[gnu::noinline]] ClassBinder& method(std::string_view name, void (Owner::*fn)()) {
+  ClassBinder& method(std::string_view name, void (Owner::*fn)()) {
     info_.addMethod(name, MethodInfo::Arg::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); });
     return *this;
   }
   template <class Owner>
-  [[gnu::noinline]] ClassBinder& method(std::string_view name, void (Owner::*fn)(int)) {
+  ClassBinder& method(std::string_view name, void (Owner::*fn)(int)) {
     info_.addMethod(name, MethodInfo::Arg::Int,
                     [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); });
     return *this;
   }
   template <class Owner>
-  [[gnu::noinline]] ClassBinder& method(std::string_view name, void (Owner::*fn)(const std::string&)) {
+  ClassBinder& method(std::string_view name, void (Owner::*fn)(const std::string&)) {
     info_.addMethod(name, MethodInfo::Arg::String,
                     [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
     return *this;
