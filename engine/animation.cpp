@@ -43,8 +43,8 @@ void readKey(const nlohmann::json& j, AnimationTrack::Property p, AnimationKey& 
 
 // Reads one track of a clip (ctx.where names it).
 void readTrack(const nlohmann::json& t, AnimationTrack& track, LoadContext& ctx) {
-  const nlohmann::json* property = t.is_object() ? memberOf(t, "property") : nullptr;
-  const nlohmann::json* keys = t.is_object() ? memberOf(t, "keys") : nullptr;
+  const nlohmann::json* property = memberOf(t, "property");
+  const nlohmann::json* keys = memberOf(t, "keys");
   if (!property || !keys) ctx.fail("a track needs property and keys");
   if (const nlohmann::json* path = memberOf(t, "path")) readValue(*path, track.path, ctx);
   std::string prop;
@@ -63,8 +63,8 @@ void readTrack(const nlohmann::json& t, AnimationTrack& track, LoadContext& ctx)
 
 // Reads one event of a clip (ctx.where names it).
 void readEvent(const nlohmann::json& e, AnimationEvent& ev, LoadContext& ctx) {
-  const nlohmann::json* time = e.is_object() ? memberOf(e, "time") : nullptr;
-  const nlohmann::json* method = e.is_object() ? memberOf(e, "method") : nullptr;
+  const nlohmann::json* time = memberOf(e, "time");
+  const nlohmann::json* method = memberOf(e, "method");
   if (!time || !method) ctx.fail("an event needs time and method");
   readValue(*time, ev.time, ctx);
   readValue(*method, ev.method, ctx);
@@ -158,8 +158,8 @@ CATCH_SITE void readValue(const nlohmann::json& j, AnimationClip& out, LoadConte
 }
 
 void readValue(const nlohmann::json& j, AnimatorTransition& out, LoadContext& ctx) {
-  const nlohmann::json* from = j.is_object() ? memberOf(j, "from") : nullptr;
-  const nlohmann::json* to = j.is_object() ? memberOf(j, "to") : nullptr;
+  const nlohmann::json* from = memberOf(j, "from");
+  const nlohmann::json* to = memberOf(j, "to");
   if (!from || !to) ctx.fail("a transition needs from and to");
   readValue(*from, out.from, ctx);
   readValue(*to, out.to, ctx);

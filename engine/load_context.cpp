@@ -45,6 +45,7 @@ bool intFrom(const nlohmann::json& j, int& out) {
 }
 
 const nlohmann::json* memberOf(const nlohmann::json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
   auto it = object.find(key);
   return it == object.end() ? nullptr : &*it;
 }

@@ -22,7 +22,7 @@ const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",     "
                                                         "sprite",   "components", "children", "comment"};
 
 void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, LoadContext& ctx) {
-  const nlohmann::json* typeName = desc.is_object() ? memberOf(desc, "type") : nullptr;
+  const nlohmann::json* typeName = memberOf(desc, "type");
   if (!typeName || !typeName->is_string()) ctx.fail("a component needs a \"type\"");
   std::string type = typeName->get<std::string>();
   const ClassInfo* info = engine.registry().find(type);
@@ -150,7 +150,7 @@ CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, co
 CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine,
                                                                         const nlohmann::json& desc,
                                                                         LoadContext& ctx) {
-  const nlohmann::json* objects = desc.is_object() ? memberOf(desc, "objects") : nullptr;
+  const nlohmann::json* objects = memberOf(desc, "objects");
   if (!objects || !objects->is_array()) ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
   for (size_t i = 0; i < objects->size(); ++i) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 void readValue(const nlohmann::json& j, ButtonCall& out, LoadContext& ctx) {
-  const nlohmann::json* target = j.is_object() ? memberOf(j, "target") : nullptr;
-  const nlohmann::json* method = j.is_object() ? memberOf(j, "method") : nullptr;
+  const nlohmann::json* target = memberOf(j, "target");
+  const nlohmann::json* method = memberOf(j, "method");
   if (!target || !method) ctx.fail("a button call needs \"target\" and \"method\"");
   for (auto& [key, value] : j.items())
     if (key != "target" && key != "method" && key != "arg") ctx.fail("unknown button call key '" + key + "'");
