@@ -41,48 +41,69 @@ void readKey(const nlohmann::json& j, AnimationTrack::Property p, AnimationKey& 
   }
 }
 
+// Reads one track of a clip (ctx.where names it).
+void readTrack(const nlohmann::json& t, AnimationTrack& track, LoadContext& ctx) {
+  const nlohmann::json* property = memberOf(t, "property");
+  const nlohmann::json* keys = memberOf(t, "keys");
+  if (!property || !keys) ctx.fail("a track needs property and keys");
+  if (const nlohmann::json* path = memberOf(t, "path")) readValue(*path, track.path, ctx);
+  std::string prop;
+  readValue(*property, prop, ctx);
+  track.property = parseProperty(prop, ctx);
+  if (!keys->is_array() || keys->empty()) ctx.fail("a track needs keys");
+  track.keys.reserve(keys->size());
+  for (auto& k : *keys) {
+    AnimationKey key;
+    readKey(k, track.property, key, ctx);
+    track.keys.push_back(key);
+  }
+  std::stable_sort(track.keys.begin(), track.keys.end(),
+                   [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+}
+
+// Reads one event of a clip (ctx.where names it).
+void readEvent(const nlohmann::json& e, AnimationEvent& ev, LoadContext& ctx) {
+  const nlohmann::json* time = memberOf(e, "time");
+  const nlohmann::json* method = memberOf(e, "method");
+  if (!time || !method) ctx.fail("an event needs time and method");
+  readValue(*time, ev.time, ctx);
+  readValue(*method, ev.method, ctx);
+  if (const nlohmann::json* arg = memberOf(e, "arg")) readArg(*arg, ev.arg, ctx, "an event argument");
+  if (ev.time < 0) ctx.fail("an event's time is negative");
+}
+
+// Each key of the clip is found once, as the unknown ones are looked for.
 void readClipBody(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx) {
   if (!j.is_object()) ctx.fail("expected a clip");
-  for (auto& [key, value] : j.items())
-    if (key != "length" && key != "loop" && key != "tracks" && key != "events" && key != "comment")
-      ctx.fail("unknown clip key '" + key + "'");
+  const nlohmann::json *length = nullptr, *loop = nullptr, *tracks = nullptr, *events = nullptr;
+  for (const auto& [key, value] : j.get_ref<const nlohmann::json::object_t&>()) {
+    if (key == "length") length = &value;
+    else if (key == "loop") loop = &value;
+    else if (key == "tracks") tracks = &value;
+    else if (key == "events") events = &value;
+    else if (key != "comment") ctx.fail("unknown clip key '" + key + "'");
+  }
   std::string base = ctx.where;
-  if (j.contains("length")) readValue(j["length"], out.length, ctx);
+  if (length) readValue(*length, out.length, ctx);
   if (out.length < 0) ctx.fail("a clip's length is negative");
-  if (j.contains("loop")) readValue(j["loop"], out.loop, ctx);
-  if (j.contains("tracks")) {
-    if (!j["tracks"].is_array()) ctx.fail("expected an array of tracks");
-    for (size_t i = 0; i < j["tracks"].size(); ++i) {
+  if (loop) readValue(*loop, out.loop, ctx);
+  if (tracks) {
+    if (!tracks->is_array()) ctx.fail("expected an array of tracks");
+    out.tracks.reserve(tracks->size());
+    for (size_t i = 0; i < tracks->size(); ++i) {
       ctx.where = base + "/tracks/" + std::to_string(i);
-      const auto& t = j["tracks"][i];
-      if (!t.is_object() || !t.contains("property") || !t.contains("keys")) ctx.fail("a track needs property and keys");
       AnimationTrack track;
-      if (t.contains("path")) readValue(t["path"], track.path, ctx);
-      std::string prop;
-      readValue(t["property"], prop, ctx);
-      track.property = parseProperty(prop, ctx);
-      if (!t["keys"].is_array() || t["keys"].empty()) ctx.fail("a track needs keys");
-      for (auto& k : t["keys"]) {
-        AnimationKey key;
-        readKey(k, track.property, key, ctx);
-        track.keys.push_back(key);
-      }
-      std::stable_sort(track.keys.begin(), track.keys.end(),
-                       [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+      readTrack((*tracks)[i], track, ctx);
       out.tracks.push_back(std::move(track));
     }
   }
-  if (j.contains("events")) {
-    if (!j["events"].is_array()) ctx.fail("expected an array of events");
-    for (size_t i = 0; i < j["events"].size(); ++i) {
+  if (events) {
+    if (!events->is_array()) ctx.fail("expected an array of events");
+    out.events.reserve(events->size());
+    for (size_t i = 0; i < events->size(); ++i) {
       ctx.where = base + "/events/" + std::to_string(i);
-      const auto& e = j["events"][i];
-      if (!e.is_object() || !e.contains("time") || !e.contains("method")) ctx.fail("an event needs time and method");
       AnimationEvent ev;
-      readValue(e["time"], ev.time, ctx);
-      readValue(e["method"], ev.method, ctx);
-      if (e.contains("arg")) readArg(e["arg"], ev.arg, ctx, "an event argument");
-      if (ev.time < 0) ctx.fail("an event's time is negative");
+      readEvent((*events)[i], ev, ctx);
       out.events.push_back(std::move(ev));
     }
     std::stable_sort(out.events.begin(), out.events.end(),
@@ -137,12 +158,14 @@ CATCH_SITE void readValue(const nlohmann::json& j, AnimationClip& out, LoadConte
 }
 
 void readValue(const nlohmann::json& j, AnimatorTransition& out, LoadContext& ctx) {
-  if (!j.is_object() || !j.contains("from") || !j.contains("to")) ctx.fail("a transition needs from and to");
-  readValue(j["from"], out.from, ctx);
-  readValue(j["to"], out.to, ctx);
-  if (j.contains("flag")) readValue(j["flag"], out.flag, ctx);
-  if (j.contains("value")) readValue(j["value"], out.value, ctx);
-  if (j.contains("onEnd")) readValue(j["onEnd"], out.onEnd, ctx);
+  const nlohmann::json* from = memberOf(j, "from");
+  const nlohmann::json* to = memberOf(j, "to");
+  if (!from || !to) ctx.fail("a transition needs from and to");
+  readValue(*from, out.from, ctx);
+  readValue(*to, out.to, ctx);
+  if (const nlohmann::json* flag = memberOf(j, "flag")) readValue(*flag, out.flag, ctx);
+  if (const nlohmann::json* value = memberOf(j, "value")) readValue(*value, out.value, ctx);
+  if (const nlohmann::json* onEnd = memberOf(j, "onEnd")) readValue(*onEnd, out.onEnd, ctx);
 }
 
 // --- the player ------------------------------------------------------------------------------------

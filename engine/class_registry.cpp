@@ -20,6 +20,41 @@ bool argFits(MethodInfo::Arg kind, const MethodArg& arg) {
   return false;
 }
 
+void ClassInfo::bindNow() const {
+  Binder own = bindOwn_;
+  auto more = std::move(bindMore_);
+  bindOwn_ = nullptr;
+  bindMore_ = nullptr;
+  auto& self = const_cast<ClassInfo&>(*this);
+  if (own) own(self);
+  if (more) more(self);
+}
+
+void ClassInfo::addField(std::string_view name, FieldSetter setter) {
+  fields_.insert_or_assign(std::string(name), std::move(setter));
+}
+
+void ClassInfo::addMethod(std::string_view name, MethodInfo::Arg arg,
+                          std::function<void(Component&, const MethodArg&)> call) {
+  methods_.insert_or_assign(std::string(name), MethodInfo{arg, std::move(call)});
+}
+
+ClassInfo& Registry::add(std::string_view name, const ClassMaker& maker) { return add(name, maker, nullptr); }
+
+ClassInfo& Registry::add(std::string_view name, const ClassMaker& maker, std::function<void(ClassInfo&)> more) {
+  auto info = std::make_unique<ClassInfo>();
+  info->name = name;
+  info->create = maker.create;
+  info->bindOwn_ = maker.bind;
+  info->bindMore_ = std::move(more);
+  ClassInfo& ref = *info;
+  if (auto old = byName_.find(name); old != byName_.end())  // re-registered: forget the old class
+    std::erase_if(byType_, [&](const auto& entry) { return entry.second == old->second.get(); });
+  byType_[std::type_index(*maker.type)] = &ref;
+  byName_.insert_or_assign(std::string(name), std::move(info));
+  return ref;
+}
+
 const ClassInfo* Registry::find(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.get();

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -34,9 +35,11 @@ class ClassInfo {
   using FieldSetter = std::function<void(Component&, const nlohmann::json&, LoadContext&)>;
   using FieldMap = std::map<std::string, FieldSetter, std::less<>>;
   using MethodMap = std::map<std::string, MethodInfo, std::less<>>;
+  using Factory = std::unique_ptr<Component> (*)();
+  using Binder = void (*)(ClassInfo&);
 
   std::string name;
-  std::function<std::unique_ptr<Component>()> create;
+  Factory create = nullptr;
 
   const FieldMap& fields() const {
     bind();
@@ -58,13 +61,15 @@ class ClassInfo {
   friend class Registry;
 
   void bind() const {
-    if (!binder_) return;
-    auto binder = std::move(binder_);
-    binder_ = nullptr;
-    binder(const_cast<ClassInfo&>(*this));
+    if (bindOwn_ || bindMore_) bindNow();
   }
+  void bindNow() const;
+  // Out of line, so that each field or handler bound costs its class's binding one call.
+  void addField(std::string_view name, FieldSetter setter);
+  void addMethod(std::string_view name, MethodInfo::Arg arg, std::function<void(Component&, const MethodArg&)> call);
 
-  mutable std::function<void(ClassInfo&)> binder_;
+  mutable Binder bindOwn_ = nullptr;
+  mutable std::function<void(ClassInfo&)> bindMore_;
   FieldMap fields_;
   MethodMap methods_;
 };
@@ -81,44 +86,41 @@ class ClassBinder {
 
   // Binds asset field NAME to MEMBER.
   template <class V, class Owner>
-  ClassBinder& field(const std::string& name, V Owner::*member) {
-    info_.fields_[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+  ClassBinder& field(std::string_view name, V Owner::*member) {
+    info_.addField(name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
       readValue(j, static_cast<T&>(c).*member, ctx);
-    };
+    });
     return *this;
   }
   // Binds asset fields in pairs: fields("pen", &Stage::pen, "kami", &Stage::kami, ...).
   template <class V, class Owner, class... Rest>
-  ClassBinder& fields(const std::string& name, V Owner::*member, Rest&&... rest) {
+  ClassBinder& fields(std::string_view name, V Owner::*member, Rest&&... rest) {
     field(name, member);
     if constexpr (sizeof...(Rest) > 0) fields(std::forward<Rest>(rest)...);
     return *this;
   }
   // Binds handler NAME to a function of the component, for handlers written where they are bound.
-  ClassBinder& method(const std::string& name, std::function<void(T&)> fn) {
-    info_.methods_[name] = {MethodInfo::Arg::None,
-                            [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); }};
+  ClassBinder& method(std::string_view name, std::function<void(T&)> fn) {
+    info_.addMethod(name, MethodInfo::Arg::None,
+                    [fn = std::move(fn)](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); });
     return *this;
   }
   // Binds handler NAME (no argument, one integer or one string).
   template <class Owner>
-  ClassBinder& method(const std::string& name, void (Owner::*fn)()) {
-    info_.methods_[name] = {MethodInfo::Arg::None,
-                            [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+  ClassBinder& method(std::string_view name, void (Owner::*fn)()) {
+    info_.addMethod(name, MethodInfo::Arg::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); });
     return *this;
   }
   template <class Owner>
-  ClassBinder& method(const std::string& name, void (Owner::*fn)(int)) {
-    info_.methods_[name] = {MethodInfo::Arg::Int, [fn](Component& c, const MethodArg& a) {
-                              (static_cast<T&>(c).*fn)(std::get<int>(a));
-                            }};
+  ClassBinder& method(std::string_view name, void (Owner::*fn)(int)) {
+    info_.addMethod(name, MethodInfo::Arg::Int,
+                    [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); });
     return *this;
   }
   template <class Owner>
-  ClassBinder& method(const std::string& name, void (Owner::*fn)(const std::string&)) {
-    info_.methods_[name] = {MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
-                              (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-                            }};
+  ClassBinder& method(std::string_view name, void (Owner::*fn)(const std::string&)) {
+    info_.addMethod(name, MethodInfo::Arg::String,
+                    [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
     return *this;
   }
 
@@ -131,28 +133,54 @@ concept Bindable = requires(ClassBinder<T>& b) {
   T::bind(b);
 };
 
+// What registering a class takes besides its name: its type, how to make one and how to bind its
+// fields and handlers (null: nothing to bind). A plain value, so that a table of classes registers
+// them with no code of its own per class.
+struct ClassMaker {
+  const std::type_info* type = nullptr;
+  ClassInfo::Factory create = nullptr;
+  ClassInfo::Binder bind = nullptr;
+};
+
+template <class T>
+std::unique_ptr<Component> makeComponent() {
+  return std::make_unique<T>();
+}
+template <class T>
+void bindComponent(ClassInfo& info) {
+  ClassBinder<T> binder(info);
+  T::bind(binder);
+}
+template <class T>
+constexpr ClassInfo::Binder binderOf() {
+  if constexpr (Bindable<T>)
+    return &bindComponent<T>;
+  else
+    return nullptr;
+}
+// How class T is made and bound.
+template <class T>
+inline constexpr ClassMaker kClassMaker{&typeid(T), &makeComponent<T>, binderOf<T>()};
+
 class Registry {
  public:
-  // Registers class T under NAME; T::bind(ClassBinder<T>&) declares its fields and handlers, and
-  // MORE (if given) binds more after them. Both run when the class's fields or handlers are first
-  // asked for.
+  // Registers the class MAKER describes under NAME; its own binding runs when its fields or handlers
+  // are first asked for.
+  ClassInfo& add(std::string_view name, const ClassMaker& maker);
+  // The same, with MORE bound after the class's own.
+  ClassInfo& add(std::string_view name, const ClassMaker& maker, std::function<void(ClassInfo&)> more);
+  // Registers class T under NAME; T::bind(ClassBinder<T>&) declares its fields and handlers.
   template <class T>
-  ClassInfo& add(const std::string& name, std::function<void(ClassBinder<T>&)> more = nullptr) {
-    auto info = std::make_unique<ClassInfo>();
-    info->name = name;
-    info->create = [] { return std::unique_ptr<Component>(new T()); };
-    if (Bindable<T> || more)
-      info->binder_ = [more = std::move(more)](ClassInfo& bound) {
-        ClassBinder<T> binder(bound);
-        if constexpr (Bindable<T>) T::bind(binder);
-        if (more) more(binder);
-      };
-    ClassInfo& ref = *info;
-    if (auto old = byName_.find(name); old != byName_.end())  // re-registered: forget the old class
-      std::erase_if(byType_, [&](const auto& entry) { return entry.second == old->second.get(); });
-    byType_[std::type_index(typeid(T))] = &ref;
-    byName_[name] = std::move(info);
-    return ref;
+  ClassInfo& add(std::string_view name) {
+    return add(name, kClassMaker<T>);
+  }
+  // The same, with MORE bound after T's own.
+  template <class T>
+  ClassInfo& add(std::string_view name, std::function<void(ClassBinder<T>&)> more) {
+    return add(name, kClassMaker<T>, [more = std::move(more)](ClassInfo& info) {
+      ClassBinder<T> binder(info);
+      more(binder);
+    });
   }
   // The class registered under NAME, or null.
   const ClassInfo* find(std::string_view name) const;

@@ -44,6 +44,12 @@ bool intFrom(const nlohmann::json& j, int& out) {
   return true;
 }
 
+const nlohmann::json* memberOf(const nlohmann::json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
 void readArg(const nlohmann::json& j, MethodArg& out, LoadContext& ctx, const char* what) {
   int n = 0;
   if (intFrom(j, n))

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -40,6 +41,10 @@ class LoadContext {
   GameObject& require(const std::string& path);
 };
 
+// Returns the value of KEY in OBJECT, or null (also when OBJECT is not an object): one lookup, where
+// contains() and [] are two. The key is compared as a string_view: compared as a C string, every
+// step of the search is a call into libc++ that the browser build makes through JavaScript.
+const nlohmann::json* memberOf(const nlohmann::json& object, std::string_view key);
 // Reads J as an int; false when it is not a whole number or does not fit one.
 bool intFrom(const nlohmann::json& j, int& out);
 // Reads J as a handler argument (an int or a string) or fails with WHAT.

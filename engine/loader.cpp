@@ -22,9 +22,9 @@ const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",     "
                                                         "sprite",   "components", "children", "comment"};
 
 void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, LoadContext& ctx) {
-  if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
-    ctx.fail("a component needs a \"type\"");
-  std::string type = desc["type"].get<std::string>();
+  const nlohmann::json* typeName = memberOf(desc, "type");
+  if (!typeName || !typeName->is_string()) ctx.fail("a component needs a \"type\"");
+  std::string type = typeName->get<std::string>();
   const ClassInfo* info = engine.registry().find(type);
   if (!info) ctx.fail("unknown component class '" + type + "'");
   Component& c = engine.addComponent(obj, *info);
@@ -52,9 +52,9 @@ KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json
   for (auto& [key, value] : desc.items())
     if (!kObjectKeys.count(key)) ctx.fail("unknown object key '" + key + "'");
   std::string name = "Object";
-  if (desc.contains("name")) {
+  if (const nlohmann::json* given = memberOf(desc, "name")) {
     ctx.where = base + "/name";
-    readValue(desc["name"], name, ctx);
+    readValue(*given, name, ctx);
   }
   return name;
 }
@@ -64,10 +64,7 @@ KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, c
                                               LoadContext& ctx, const std::string& base) {
   auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   // Each key is looked up once: a scene has hundreds of objects.
-  auto valueOf = [&](const char* key) -> const nlohmann::json* {
-    auto it = desc.find(key);
-    return it == desc.end() ? nullptr : &*it;
-  };
+  auto valueOf = [&](const char* key) { return memberOf(desc, key); };
   // Reads KEY, when present, as a value of the setter's type and hands it to the object.
   auto property = [&]<class V>(const char* key, V value, void (GameObject::*set)(V)) {
     const nlohmann::json* given = valueOf(key);
@@ -83,11 +80,11 @@ KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, c
   property("scale", Vec2{1, 1}, &GameObject::setLocalScale);
   property("rotation", 0.f, &GameObject::setRotation);
   property("opacity", 1.f, &GameObject::setOpacity);
-  if (desc.contains("size") && (obj.size().x < 0 || obj.size().y < 0)) {
+  if (valueOf("size") && (obj.size().x < 0 || obj.size().y < 0)) {
     at("size");
     ctx.fail("a size is not negative");
   }
-  if (desc.contains("opacity") && !(obj.opacity() >= 0 && obj.opacity() <= 1)) {
+  if (valueOf("opacity") && !(obj.opacity() >= 0 && obj.opacity() <= 1)) {
     at("opacity");
     ctx.fail("an opacity is from 0 to 1");
   }
@@ -153,12 +150,12 @@ CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, co
 CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine,
                                                                         const nlohmann::json& desc,
                                                                         LoadContext& ctx) {
-  if (!desc.is_object() || !desc.contains("objects") || !desc["objects"].is_array())
-    ctx.fail("a scene needs an \"objects\" array");
+  const nlohmann::json* objects = memberOf(desc, "objects");
+  if (!objects || !objects->is_array()) ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
-  for (size_t i = 0; i < desc["objects"].size(); ++i) {
+  for (size_t i = 0; i < objects->size(); ++i) {
     ctx.where = "/objects/" + std::to_string(i);
-    built.push_back(buildTree(engine, desc["objects"][i], ctx));
+    built.push_back(buildTree(engine, (*objects)[i], ctx));
   }
   std::vector<GameObject*> roots;
   for (auto& b : built) roots.push_back(b.get());

@@ -71,6 +71,36 @@ static void shortestDigits(double value, bool asFloat, std::string& digits, int&
   }
 }
 
+// The shortest digits of a float VALUE (positive) when they are at most 7, found with float
+// arithmetic alone: VALUE * 10^k is exact in a double for k <= 9, and a 7-digit N divided by 10^k
+// (both exact in a float) is one correctly rounded operation, so it reads back as strtof reads
+// N / 10^k. The first k whose nearest N (or, below VALUE, the one above it: at a power of two the
+// gap below is half the gap above) reads back gives the fewest digits, as the search above does.
+// False when there are more digits: the trace's volumes and times rarely have, and this keeps
+// printf, whose float formatting is much code for the browser build's start, out of their way.
+static bool shortFloatDigits(double value, std::string& digits, int& exponent) {
+  constexpr int kMaxDigits = 10'000'000;
+  float target = static_cast<float>(value);
+  double scale = 1;
+  float scaleF = 1;
+  for (int k = 0; k <= 9; ++k, scale *= 10, scaleF *= 10) {
+    double scaled = value * scale;
+    double nearest = std::nearbyint(scaled);
+    if (nearest >= kMaxDigits) return false;
+    double n = nearest;
+    if (static_cast<float>(n) / scaleF != target) {
+      if (n >= scaled || static_cast<float>(n + 1) / scaleF != target) continue;
+      ++n;
+      if (n >= kMaxDigits) return false;
+    }
+    digits = std::to_string(static_cast<long>(n));
+    exponent = static_cast<int>(digits.size()) - 1 - k;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return true;
+  }
+  return false;
+}
+
 // Written as std::to_chars writes the shortest form (the shorter of plain and scientific notation,
 // plain on a tie), by hand because not every standard library on our targets has the floating-point
 // to_chars. printf and strtod read the C locale's decimal point, which the game never changes.
@@ -82,17 +112,24 @@ std::string formatNumber(double value) {
   double magnitude = std::fabs(value);
   std::string digits;
   int exponent = 0;
-  shortestDigits(magnitude, asFloat, digits, exponent);
+  bool quick = asFloat && shortFloatDigits(magnitude, digits, exponent);
+  if (!quick) shortestDigits(magnitude, asFloat, digits, exponent);
   int count = static_cast<int>(digits.size());
 
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  std::string scientific = digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + buf;
+  std::string power = std::to_string(std::abs(exponent));
+  if (power.size() < 2) power.insert(0, 1, '0');
+  std::string scientific =
+      digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + (exponent < 0 ? "e-" : "e+") + power;
   std::string plain;
   if (exponent >= count - 1) {
-    // A whole number: every digit of its exact value, as to_chars writes it.
-    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
-    plain = buf;
+    // A whole number: every digit of its exact value, as to_chars writes it (a quick one is below 10^7).
+    if (quick) {
+      plain = std::to_string(static_cast<long>(magnitude));
+    } else {
+      char buf[400];
+      std::snprintf(buf, sizeof buf, "%.0f", magnitude);
+      plain = buf;
+    }
   } else if (exponent >= 0) {
     plain = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
   } else {

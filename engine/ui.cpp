@@ -7,13 +7,14 @@
 namespace engine {
 
 void readValue(const nlohmann::json& j, ButtonCall& out, LoadContext& ctx) {
-  if (!j.is_object() || !j.contains("target") || !j.contains("method"))
-    ctx.fail("a button call needs \"target\" and \"method\"");
+  const nlohmann::json* target = memberOf(j, "target");
+  const nlohmann::json* method = memberOf(j, "method");
+  if (!target || !method) ctx.fail("a button call needs \"target\" and \"method\"");
   for (auto& [key, value] : j.items())
     if (key != "target" && key != "method" && key != "arg") ctx.fail("unknown button call key '" + key + "'");
-  readValue(j["target"], out.targetPath, ctx);
-  readValue(j["method"], out.method, ctx);
-  if (j.contains("arg")) readArg(j["arg"], out.arg, ctx, "a handler argument");
+  readValue(*target, out.targetPath, ctx);
+  readValue(*method, out.method, ctx);
+  if (const nlohmann::json* arg = memberOf(j, "arg")) readArg(*arg, out.arg, ctx, "a handler argument");
   std::string where = ctx.where;
   ctx.fixups.push_back([&out, where, &ctx] {
     ctx.where = where;

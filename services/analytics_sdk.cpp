@@ -1,5 +1,9 @@
 #include "services/analytics_sdk.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/engine.h"
@@ -7,13 +11,19 @@
 
 namespace services {
 
+AnalyticsSdk::~AnalyticsSdk() {
+  if (file_ >= 0) ::close(file_);
+}
+
+// A file descriptor rather than a stream: each event is one write, and the browser build's start
+// sets up no stream locale for it.
 void AnalyticsSdk::initialize() {
   std::string dir = engine_.option("dataDir");
   if (dir.empty()) dir = engine_.config().dataDir;
-  if (dir.empty() || file_.is_open()) return;
+  if (dir.empty() || file_ >= 0) return;
   std::string path = (std::filesystem::path(dir) / kAnalyticsFile).string();
-  file_.open(path, std::ios::app | std::ios::binary);
-  if (!file_) engine_.device().log("analytics: cannot append to " + path);
+  file_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (file_ < 0) engine_.device().log("analytics: cannot append to " + path);
 }
 
 void AnalyticsSdk::newProgressionEvent(ProgressionStatus status, const std::string& progression01) {
@@ -32,12 +42,22 @@ void AnalyticsSdk::setCustomDimension01(const std::string& value) {
 
 void AnalyticsSdk::record(const std::string& traceText, nlohmann::json event) {
   engine_.trace().write(traceText);
-  if (!file_.is_open()) return;
+  if (file_ < 0) return;
   event["frame"] = engine_.frame();
   event["time"] = engine_.time();
-  // One line per event, flushed now: an interrupted run leaves whole lines only.
-  file_ << event.dump() << '\n';
-  file_.flush();
+  // One line per event, written now: an interrupted run leaves whole lines only. After a failed
+  // write nothing more is written, so that no line follows a cut one.
+  std::string line = event.dump() + '\n';
+  for (size_t done = 0; done < line.size();) {
+    ssize_t n = ::write(file_, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(file_);
+      file_ = -1;
+      return;
+    }
+    done += static_cast<size_t>(n);
+  }
 }
 
 }  // namespace services

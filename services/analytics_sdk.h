@@ -3,7 +3,6 @@
 // killed game loses nothing. With no data directory only the trace is written.
 #pragma once
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +19,9 @@ inline constexpr const char* kAnalyticsFile = "analytics.jsonl";
 class AnalyticsSdk {
  public:
   explicit AnalyticsSdk(engine::Engine& engine) : engine_(engine) {}
+  ~AnalyticsSdk();
+  AnalyticsSdk(const AnalyticsSdk&) = delete;
+  AnalyticsSdk& operator=(const AnalyticsSdk&) = delete;
 
   // Opens the event file for appending.
   void initialize();
@@ -31,7 +33,7 @@ class AnalyticsSdk {
   void record(const std::string& traceText, nlohmann::json event);
 
   engine::Engine& engine_;
-  std::ofstream file_;
+  int file_ = -1;  // the event file, open for appending
 };
 
 }  // namespace services

@@ -56,6 +56,12 @@ StageController::StageController(std::string progressionName) : progressionName_
   combinations_ = {{"pen", "kami", "ohuda", &penok, &kamiok, {}, {}}};
 }
 
+void StageController::bindCommon(engine::ClassBinder<StageController>& b, Overlays overlays) {
+  b.field("pos", &StageController::pos);
+  if (overlays == Overlays::Own)
+    b.method("Stageclrar", &StageController::Stageclrar).method("GAMEOVER", &StageController::GAMEOVER);
+}
+
 void StageController::start() {
   uiManager = find("UIManager").get<items::UIManager>();
   playManager = find("PlayManager").get<game::PlayManager>();

@@ -73,11 +73,7 @@ class StageController : public engine::Component, public SwipeTarget {
 
   // Binds what every stage controller shares: `pos` and, when the stage answers them itself, the
   // overlay events Stageclrar and GAMEOVER (a stage changes them by overriding, not by binding).
-  template <class T>
-  static void bindCommon(engine::ClassBinder<T>& b, Overlays overlays) {
-    b.field("pos", &T::pos);
-    if (overlays == Overlays::Own) b.method("Stageclrar", &T::Stageclrar).method("GAMEOVER", &T::GAMEOVER);
-  }
+  static void bindCommon(engine::ClassBinder<StageController>& b, Overlays overlays);
 
  protected:
   using Action = std::function<void()>;

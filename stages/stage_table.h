@@ -24,8 +24,8 @@ struct StageInfo {
   int page;                     // the stage-select page (0-4) that holds its button
   const char* selectHandler;    // the stage-select button's handler: "stage7ON"
   Overlays overlays;
-  // Registers the controller class under `controller` (null: the stage is not built yet).
-  void (*registerController)(engine::Registry&, const StageInfo&);
+  // How the controller class registered under `controller` is made (null: the stage is not built yet).
+  const engine::ClassMaker* controllerClass;
 };
 
 // The tutorial's row.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +22,7 @@
 #include "app/web/web_pointer.h"
 #include "app/web/webgl_painter.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 
 extern "C" {
 // Implemented in web/library_talisman.js.
@@ -53,9 +53,13 @@ constexpr const char* kServedList = "/served-assets.txt";
 
 std::set<std::string, std::less<>> servedAssets() {
   std::set<std::string, std::less<>> files;
-  std::ifstream in(kServedList);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) files.insert(line);
+  std::string text, why;
+  if (!engine::readWholeFile(kServedList, text, why)) return files;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) files.emplace(text, start, end - start);
+    start = end + 1;
+  }
   return files;
 }
 

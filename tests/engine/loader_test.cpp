@@ -307,6 +307,31 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name": "B", "components": [{"type": "Animation", "clip": {
                     "tracks": [{"property": "x", "keys": [[-1, 1]]}]}}]})",
                   {"/components/0/clip/tracks/0", "a key's time is negative"}},
+        // A clip's shape: its keys, its tracks and events (the first unknown key in key order is named).
+        ErrorCase{"UnknownClipKeys",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {"speed": 2, "length": 1, "colour": 1}}]})",
+                  {"/components/0/clip: unknown clip key 'colour'"}},
+        ErrorCase{"TracksNotAnArray",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {"tracks": {"property": "x"}}}]})",
+                  {"/components/0/clip: expected an array of tracks"}},
+        ErrorCase{"TrackNotAnObject",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {"tracks": [3]}}]})",
+                  {"/components/0/clip/tracks/0: a track needs property and keys"}},
+        ErrorCase{"TrackWithoutKeys",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {
+                    "tracks": [{"property": "x", "keys": [[0, 1]]}, {"property": "y"}]}}]})",
+                  {"/components/0/clip/tracks/1: a track needs property and keys"}},
+        ErrorCase{"TrackWithEmptyKeys",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {
+                    "tracks": [{"property": "x", "keys": []}]}}]})",
+                  {"/components/0/clip/tracks/0: a track needs keys"}},
+        ErrorCase{"EventWithoutMethod",
+                  R"({"name": "B", "components": [{"type": "Animation", "clip": {"events": [{"time": 1}]}}]})",
+                  {"/components/0/clip/events/0: an event needs time and method"}},
+        ErrorCase{"EventWithNegativeTime",
+                  R"({"name": "B", "components": [{"type": "Probe"}, {"type": "Animation", "clip": {
+                    "events": [{"time": -1, "method": "Ping"}]}}]})",
+                  {"/components/1/clip/events/0: an event's time is negative"}},
         ErrorCase{"NegativeClipLength",
                   R"({"name": "B", "components": [{"type": "Animation", "clip": {"length": -2}}]})",
                   {"/components/0/clip", "a clip's length is negative"}},

@@ -61,6 +61,12 @@ TEST(FormatNumber, WritesWhatToCharsWrites) {
                                std::numeric_limits<double>::min(), std::numeric_limits<float>::min()});
   for (double p = 1; p < 1e25; p *= 10) values.insert(values.end(), {p, p * 1.5, p + 1, p - 1, 1 / p, 1.5 / p});
   for (int k = 0; k <= 6000; ++k) values.insert(values.end(), {k / 60.0, k / 60.0f, k / 100.0, k / 100.0f});
+  // Floats of up to 7 digits, which take the quick path, and their neighbours, which may not.
+  for (float scale = 1; scale <= 1e9f; scale *= 10)
+    for (int n = 1; n < 20000; n += 1 + n / 500) {
+      float f = n / scale;
+      values.insert(values.end(), {f, std::nextafter(f, 0.0f), std::nextafter(f, 2 * f), n * 997 / scale});
+    }
   std::mt19937_64 random(14);
   for (int i = 0; i < 50000; ++i) {
     uint64_t bits = random();

@@ -26,7 +26,7 @@ bool templateExists(const stages::StageInfo& row) {
 std::vector<int> stagesToCheck() {
   std::vector<int> numbers;
   for (const stages::StageInfo& row : stages::allStages())
-    if (row.registerController || templateExists(row)) numbers.push_back(row.number);
+    if (row.controllerClass || templateExists(row)) numbers.push_back(row.number);
   return numbers;
 }
 
@@ -53,7 +53,7 @@ class StageContract : public GameTest, public ::testing::WithParamInterface<int>
 };
 
 TEST_P(StageContract, TheTemplateAndTheControllerBelongTogether) {
-  ASSERT_TRUE(row().registerController) << "stage " << GetParam() << " has a template but no controller";
+  ASSERT_TRUE(row().controllerClass) << "stage " << GetParam() << " has a template but no controller";
   ASSERT_TRUE(templateExists(row())) << "stage " << GetParam() << " has no template " << row().templatePath;
   bootIntoStage(GetParam());
   for (const std::string& line : engine().trace().lines())
