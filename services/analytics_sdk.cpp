@@ -52,6 +52,7 @@ void AnalyticsSdk::record(const std::string& traceText, nlohmann::json event) {
     ssize_t n = ::write(file_, line.data() + done, line.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      engine_.device().log("analytics: cannot write to the event file; later events are not kept");
       ::close(file_);
       file_ = -1;
       return;

@@ -41,7 +41,7 @@ SERVED_ASSETS = [('Sprites', ('.svg', '.png')), ('Icon', ('.svg',)), ('Fonts', F
 # Where the served assets are, relative to the page (the program's painter is told the same).
 SERVED_FOLDER = 'assets'
 # Never packaged nor served: notes for people (the font files, FONT_ENDINGS, are served only).
-SKIPPED = {'README.md'}
+NOTE_ENDING = '.md'
 
 
 def is_served(rel):
@@ -59,7 +59,7 @@ def asset_files(src):
         dirs.sort()
         for name in sorted(files):
             stem, ext = os.path.splitext(name)
-            if name in SKIPPED or (ext == '.wav' and stem + '.ogg' in files):
+            if ext == NOTE_ENDING or (ext == '.wav' and stem + '.ogg' in files):
                 continue
             found.append(os.path.normpath(os.path.join(rel, name)).replace(os.sep, '/'))
     return found

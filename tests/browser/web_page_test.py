@@ -13,7 +13,7 @@ class PackageTest(unittest.TestCase):
     def test_reads_are_packaged_and_fetches_listed(self):
         with tempfile.TemporaryDirectory() as base:
             src = os.path.join(base, 'assets')
-            files = ['Prefabs/a.json', 'Text/ja.json', 'Fonts/fonts.json', 'Fonts/Sans.ttf', 'Fonts/README.md',
+            files = ['Prefabs/a.json', 'Text/ja.json', 'Text/GLOSSARY.md', 'Fonts/fonts.json', 'Fonts/Sans.ttf', 'Fonts/README.md',
                      'Sprites/UI/lock.svg', 'Sprites/Stage/3/hana.png', 'Icon/game.svg', 'BGM/title.ogg',
                      'SE/tap.ogg', 'SE/tap.wav', 'SE/only.wav', 'README.md']
             for rel in files:

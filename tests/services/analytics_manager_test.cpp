@@ -155,6 +155,21 @@ TEST(AnalyticsManager, ARestartAppendsToTheEventsOfEarlierRuns) {
   EXPECT_EQ(events[1]["name"], "CommonEvent:OpeningViewFinish");
 }
 
+TEST(AnalyticsManager, AFailedWriteIsLoggedOnceAndTheGameGoesOn) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill the disk with";
+  testing_support::TempDir data;
+  std::filesystem::create_symlink("/dev/full", data.path() / services::kAnalyticsFile);
+  TestGame::Options o;
+  o.dataDir = &data.path();
+  TestGame g(o);
+  auto& m = g.add<AnalyticsManager>("AnalyticsManager");
+  g.frames(1);
+  m.DesignEvent("CommonEvent:FirstOpen");
+  m.DesignEvent("CommonEvent:OpeningViewFinish");
+  EXPECT_EQ(g.count("log analytics: cannot write to the event file; later events are not kept"), 1);
+  EXPECT_EQ(g.count("analytics design CommonEvent:OpeningViewFinish"), 1);  // still traced
+}
+
 TEST(AttributionManager, ConnectsAtStartAndOnEveryReturnToTheForeground) {
   TestGame g;
   g.add<services::AttributionManager>("AttributionManager");
