@@ -16,7 +16,7 @@ TextureView LabelTextures::get(const std::string& text, const TextStyle& style) 
   if (text.empty() || style.pixelSize <= 0) return {};
   Key key{text, style.key()};
   if (auto it = labels_.find(key); it != labels_.end()) {
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = keeping_.now();
     return it->second.view;
   }
   TextStyle set = style;
@@ -28,16 +28,15 @@ TextureView LabelTextures::get(const std::string& text, const TextStyle& style) 
   }
   ++renders_;
   // A label that cannot be rendered is remembered as empty, so it is not retried every frame.
-  labels_[key] = {made.view, frame_};
+  labels_[key] = {made.view, keeping_.now()};
   return made.view;
 }
 
 void LabelTextures::endFrame() {
-  ++frame_;
   waiting_ = 0;
-  if (frame_ % 60 != 0) return;
+  if (!keeping_.endFrame()) return;
   std::erase_if(labels_, [&](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+    if (!keeping_.unused(entry.second.lastUsed)) return false;
     if (entry.second.view.texture) maker_.release(entry.second.view.texture);
     return true;
   });

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/paint/text_style.h"
+#include "app/paint/texture_keeping.h"
 #include "app/paint/texture_view.h"
 
 namespace app {
@@ -28,7 +29,7 @@ class LabelMaker {
 
 class LabelTextures {
  public:
-  static constexpr long kKeepFrames = 600;
+  static constexpr long kKeepFrames = TextureKeeping::kKeepFrames;
   // The largest font size set; larger asks are set at this size.
   static constexpr int kMaxPixelSize = 1024;
 
@@ -59,7 +60,7 @@ class LabelTextures {
   using Key = std::pair<std::string, decltype(TextStyle().key())>;
 
   LabelMaker& maker_;
-  long frame_ = 0;
+  TextureKeeping keeping_;
   int renders_ = 0;
   int waiting_ = 0;
   std::map<Key, Label> labels_;

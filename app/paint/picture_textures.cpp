@@ -42,7 +42,7 @@ TextureView PictureTextures::get(const engine::Sprite& sprite, float width, floa
   if (!isSvgFile(sprite.file)) {
     // A bitmap has one size; the backend scales it.
     if (picture.sizes.empty()) return load(sprite, picture, 0, 0);
-    picture.sizes.front().lastUsed = frame_;
+    picture.sizes.front().lastUsed = keeping_.now();
     return picture.sizes.front().view;
   }
   width = std::max(width, 1.f);
@@ -69,7 +69,7 @@ TextureView PictureTextures::get(const engine::Sprite& sprite, float width, floa
     if (covers && notTooBig && (!best || e.view.w < best->view.w)) best = &e;
   }
   if (best) {
-    best->lastUsed = frame_;
+    best->lastUsed = keeping_.now();
     return best->view;
   }
   // Growing past what is cached: jump ahead so that an enlarging animation loads a few times only.
@@ -97,17 +97,16 @@ TextureView PictureTextures::load(const engine::Sprite& sprite, Picture& picture
     return {};
   }
   if (view.h > 0) picture.aspect = static_cast<float>(view.w) / view.h;
-  picture.sizes.push_back({view, frame_});
+  picture.sizes.push_back({view, keeping_.now()});
   return view;
 }
 
 void PictureTextures::endFrame() {
-  ++frame_;
   waiting_ = 0;
-  if (frame_ % 60 != 0) return;
+  if (!keeping_.endFrame()) return;
   for (auto& [file, picture] : pictures_)
     std::erase_if(picture.sizes, [&](Entry& e) {
-      if (frame_ - e.lastUsed <= kKeepFrames) return false;
+      if (!keeping_.unused(e.lastUsed)) return false;
       maker_.release(e.view.texture);
       return true;
     });

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/paint/texture_keeping.h"
 #include "app/paint/texture_view.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ class PictureTextures {
  public:
   using Log = std::function<void(const std::string&)>;
   // Frames a texture stays cached after it was last drawn.
-  static constexpr long kKeepFrames = 600;
+  static constexpr long kKeepFrames = TextureKeeping::kKeepFrames;
   // The largest texture side made (smaller when the backend allows less).
   static constexpr int kMaxSize = 4096;
 
@@ -91,7 +92,7 @@ class PictureTextures {
   PictureMaker& maker_;
   Log log_;
   int maxSize_ = kMaxSize;
-  long frame_ = 0;
+  TextureKeeping keeping_;
   int loads_ = 0;
   int waiting_ = 0;
   std::unordered_map<std::string, Picture> pictures_;  // by file

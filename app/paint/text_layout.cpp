@@ -47,4 +47,8 @@ FittedText fitText(TextMeasure& measure, const std::string& text, int pixelSize,
   }
 }
 
+FittedText fitLabel(TextMeasure& measure, const std::string& text, const TextStyle& style) {
+  return fitText(measure, text, style.pixelSize, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+}
+
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/paint/text_style.h"
+
 namespace app {
 
 // Text is set no smaller than this share of its asked-for size, in steps of this share of the size before.
@@ -42,5 +44,8 @@ struct FittedText {
 // the largest smaller size that fits; FITS is false when even the smallest does not. MEASURE's size
 // is changed.
 FittedText fitText(TextMeasure& measure, const std::string& text, int pixelSize, int boxW, int boxH);
+
+// Lays a label's TEXT out at STYLE's size in its box (a box side below 0 is no limit either).
+FittedText fitLabel(TextMeasure& measure, const std::string& text, const TextStyle& style);
 
 }  // namespace app

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "app/sdl/text_layout.h"
 #include "app/sdl/ttf_library.h"
 
@@ -49,8 +47,8 @@ void SdlLabelMaker::logOnce(const std::string& problem) {
 LabelMaker::Made SdlLabelMaker::make(const std::string& text, const TextStyle& style) {
   TTF_Font* f = font(style.bold, style.pixelSize);
   if (!f) return {};
-  FittedText layout =
-      fitText(f, text, style.pixelSize, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+  TtfMeasure measure(f);
+  FittedText layout = fitLabel(measure, text, style);
   // RGBA32, the sprites' pixel format: one texture format means one drawing pipeline for a software GL.
   SDL_Surface* surface = renderFitted(f, layout, style.align);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;

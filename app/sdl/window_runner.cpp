@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 
+#include "app/runner/frame_time.h"
 #include "app/runner/game_setup.h"
 #include "app/runner/play_script.h"
 #include "app/runner/run.h"
@@ -29,9 +30,6 @@ namespace app {
 
 namespace {
 
-// The longest frame time the game is stepped by; a stall (a dragged window, a slow disk) must not
-// make timers and animations jump ahead.
-constexpr double kMaxFrameSeconds = 0.1;
 // The window icon, below the asset folder, and the size it is drawn at.
 constexpr const char* kIconFile = "Icon/talisman.svg";
 constexpr int kIconSize = 64;
@@ -113,7 +111,7 @@ void playUntilClosed(engine::Engine& engine, GameWindow& window, long frameLimit
       last = now;
       continue;
     }
-    engine.step(std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds));
+    engine.step(frameStepSeconds((now - last) / ticksPerSecond));
     last = now;
     if (engine.frame() == frameLimit) lastStepped();
     if (window.draw())

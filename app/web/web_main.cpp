@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/frame_time.h"
 #include "app/runner/game_setup.h"
 #include "app/web/page_probe.h"
 #include "app/web/web_audio_backend.h"
@@ -37,9 +38,6 @@ namespace app {
 
 namespace {
 
-// The longest frame time the game is stepped by, as in the window: a stalled tab must not make
-// timers and animations jump ahead.
-constexpr double kMaxFrameSeconds = 0.1;
 // Where the page mounts the IndexedDB-backed data folder and the preloaded asset package.
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetDir = "/assets";
@@ -124,7 +122,7 @@ class WebGame {
   // that what a new screen shows first is its first frame.
   void frame(double nowMs) {
     if (hidden_) return;
-    double dt = std::clamp((nowMs - lastMs_) / 1000, 0.0, kMaxFrameSeconds);
+    double dt = frameStepSeconds((nowMs - lastMs_) / 1000);
     lastMs_ = nowMs;
     if (!painter_->waiting()) engine().step(dt);
     afterFrame();

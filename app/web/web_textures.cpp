@@ -1,6 +1,5 @@
 #include "app/web/web_textures.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -74,8 +73,7 @@ LabelMaker::Made WebLabelMaker::make(const std::string& text, const TextStyle& s
   if (talisman_fonts_error(error, sizeof error) && log_)
     log_(std::string(error) + "; its labels use the browser's font");
   CanvasMeasure measure(style.bold);
-  FittedText layout =
-      fitText(measure, text, style.pixelSize, std::max(0, style.wrapWidth), std::max(0, style.boxHeight));
+  FittedText layout = fitLabel(measure, text, style);
   if (layout.width <= 0) return made;
   std::string lines;
   for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];

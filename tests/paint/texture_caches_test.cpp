@@ -1,5 +1,5 @@
-// The picture and label caches let go of their textures when the backend lost them: each texture is
-// released once, and the next frame makes what it draws anew.
+// The picture and label caches let go of their textures when the backend lost them (each texture is
+// released once, and the next frame makes what it draws anew) and of those not drawn for a while.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,6 +58,28 @@ TEST(TextureCaches, ClearingReleasesEveryTextureOnceAndTheNextGetMakesItAgain) {
     EXPECT_EQ(before.count(labels.get("tap", TextStyle{}).texture), 0u);
   }
   EXPECT_EQ(makers.released.size(), 5u) << "and the new ones when the caches go";
+}
+
+TEST(TextureCaches, WhatIsNotDrawnForAWhileIsReleasedAndWhatIsDrawnIsKept) {
+  CountingMakers makers;
+  engine::Sprite kept{"Sprites/kept", "/assets/Sprites/kept.svg"};
+  engine::Sprite dropped{"Sprites/dropped", "/assets/Sprites/dropped.svg"};
+  PictureTextures pictures(makers, nullptr);
+  LabelTextures labels(makers);
+  TextureHandle droppedPicture = pictures.get(dropped, 100, 50, SpriteFit::Stretch).texture;
+  TextureHandle droppedLabel = labels.get("gone", TextStyle{}).texture;
+  auto frame = [&] {
+    pictures.get(kept, 100, 50, SpriteFit::Stretch);
+    labels.get("here", TextStyle{});
+    pictures.endFrame();
+    labels.endFrame();
+  };
+  for (long i = 0; i < TextureKeeping::kKeepFrames; ++i) frame();
+  EXPECT_TRUE(makers.released.empty()) << "kept for as long as the caches keep them";
+  for (long i = 0; i < TextureKeeping::kCheckEveryFrames; ++i) frame();
+  EXPECT_EQ(makers.released, (std::set<TextureHandle>{droppedPicture, droppedLabel}));
+  EXPECT_EQ(pictures.cachedTextures(), 1u);
+  EXPECT_EQ(labels.cachedTextures(), 1u);
 }
 
 }  // namespace

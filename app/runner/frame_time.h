@@ -1,0 +1,16 @@
+// How far a frame of the window or the page steps the game: the real time since the last frame, at
+// most a tenth of a second, so that a stall (a dragged window, a stalled tab, a slow disk) does not
+// make timers and animations jump ahead.
+#pragma once
+
+#include <algorithm>
+
+namespace app {
+
+inline constexpr double kMaxFrameSeconds = 0.1;
+
+inline double frameStepSeconds(double elapsedSeconds) {
+  return std::clamp(elapsedSeconds, 0.0, kMaxFrameSeconds);
+}
+
+}  // namespace app
