@@ -29,7 +29,6 @@ class LabelMaker {
 
 class LabelTextures {
  public:
-  static constexpr long kKeepFrames = TextureKeeping::kKeepFrames;
   // The largest font size set; larger asks are set at this size.
   static constexpr int kMaxPixelSize = 1024;
 
@@ -42,7 +41,7 @@ class LabelTextures {
   // Returns the white texture of TEXT in STYLE; empty for empty text, when it cannot be set, or when
   // the font is not ready yet (see waiting()).
   TextureView get(const std::string& text, const TextStyle& style);
-  // Ends a frame: frees the labels that were not drawn during the last kKeepFrames frames.
+  // Ends a frame: frees the labels not drawn for a while (TextureKeeping).
   void endFrame();
   // Frees every label (they are set again as they are drawn: the fonts changed).
   void clear();

@@ -45,8 +45,6 @@ class PictureMaker {
 class PictureTextures {
  public:
   using Log = std::function<void(const std::string&)>;
-  // Frames a texture stays cached after it was last drawn.
-  static constexpr long kKeepFrames = TextureKeeping::kKeepFrames;
   // The largest texture side made (smaller when the backend allows less).
   static constexpr int kMaxSize = 4096;
 
@@ -62,7 +60,7 @@ class PictureTextures {
   // Returns the size get() asks the maker for first for SPRITE drawn at WIDTH x HEIGHT when nothing
   // of it is cached yet: what to make ahead of time.
   static std::pair<int, int> firstSize(const engine::Sprite& sprite, float width, float height);
-  // Ends a frame: frees the textures that were not drawn during the last kKeepFrames frames.
+  // Ends a frame: frees the textures not drawn for a while (TextureKeeping).
   void endFrame();
   // Frees every texture (they are made again as they are drawn: the backend lost them).
   void clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paint/texture_keeping.h"
 #include "engine/assets.h"
 #include "offscreen_canvas.h"
 #include "temp_dir.h"
@@ -92,7 +93,7 @@ TEST_F(SpriteTexturesTest, TexturesNotDrawnForAWhileAreFreed) {
   cache.get(star, 50, 50, SpriteFit::Stretch);
   cache.get(backdrop, 90, 160, SpriteFit::Stretch);
   EXPECT_EQ(cache.cachedTextures(), 2u);
-  for (long i = 0; i < SpriteTextures::kKeepFrames + 60; ++i) {
+  for (long i = 0; i < TextureKeeping::kKeepFrames + TextureKeeping::kCheckEveryFrames; ++i) {
     cache.get(star, 50, 50, SpriteFit::Stretch);  // still drawn
     cache.endFrame();
   }
