@@ -174,14 +174,6 @@ class Registry {
   ClassInfo& add(std::string_view name) {
     return add(name, kClassMaker<T>);
   }
-  // The same, with MORE bound after T's own.
-  template <class T>
-  ClassInfo& add(std::string_view name, std::function<void(ClassBinder<T>&)> more) {
-    return add(name, kClassMaker<T>, [more = std::move(more)](ClassInfo& info) {
-      ClassBinder<T> binder(info);
-      more(binder);
-    });
-  }
   // The class registered under NAME, or null.
   const ClassInfo* find(std::string_view name) const;
   // The class of type T, or null.

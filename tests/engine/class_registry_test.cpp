@@ -92,7 +92,8 @@ class Layered : public engine::Component {
 };
 
 TEST_F(RegistryTest, MoreBindingFollowsTheClassesOwnAndIsSeenByEveryLookup) {
-  engine.registry().add<Layered>("Layered", [](engine::ClassBinder<Layered>& b) {
+  engine.registry().add("Layered", engine::kClassMaker<Layered>, [](engine::ClassInfo& info) {
+    engine::ClassBinder<Layered> b(info);
     b.field("y", &Layered::y)
         .method("Ping", [](Layered& l) { l.seen.push_back("shared Ping"); })
         .method("Pong", [](Layered& l) { l.seen.push_back("Pong"); });
