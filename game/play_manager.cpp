@@ -68,6 +68,7 @@ void PlayManager::ONSET() {
     RightButton->setActive(true);
   else if (Sheetnum != 1)
     Sheetnum = 1;
+  engine().recorder().begin(stageno);  // a retry or the next stage starts a new room
 }
 
 void PlayManager::RightButtonON() {
@@ -146,6 +147,7 @@ void PlayManager::nextstage() {
 }
 
 void PlayManager::stageselect() {
+  engine().recorder().end();
   playTap();
   uIManager->ResetItemList();
   selectset();

@@ -8,6 +8,7 @@
 #include "engine/preferences.h"
 #include "game/front_config.h"
 #include "game/play_manager.h"
+#include "game/room_resume.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "stages/stage_table.h"
@@ -24,6 +25,8 @@ void PlayManager::StartScreenDEL() {
       services::AnalyticsManager::Instance->DesignEvent("CommonEvent:OpeningViewFinish");
       prefs().setInt("FirstOpen", 1);
     }
+  } else {
+    resumeSavedRoom(*this);  // straight back into a room the last run left in the middle
   }
   // Written last: a run that ends before this tap plays the opening again next time.
   prefs().setInt("OPON", 1);
@@ -51,6 +54,7 @@ void PlayManager::tutoON() {
   Sheetnum = stages::tutorial().sheets;
   SheetNo = 1;
   Buttomswitch();
+  engine().recorder().begin(stageno);
 }
 
 void PlayManager::MenuPanelON() {

@@ -2,6 +2,7 @@
 // stored unlocks, storing an unlock, and erasing everything that was stored.
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "game/play_manager.h"
@@ -55,6 +56,9 @@ void PlayManager::SAVEHint() { prefs().setInt(hintKey(stageno), 1); }
 void PlayManager::SAVEAnswer() { prefs().setInt(answerKey(stageno), 1); }
 
 // Nothing on screen is refreshed; what was erased shows from the next start on.
-void PlayManager::severeset() { prefs().deleteAll(); }
+void PlayManager::severeset() {
+  prefs().deleteAll();
+  engine().recorder().end();
+}
 
 }  // namespace game

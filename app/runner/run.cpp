@@ -52,6 +52,7 @@ CATCH_SITE int runHeadless(const Options& options) {
   }
   long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
   for (long i = engine.frame(); i < frames; ++i) driver.frame();
+  engine.recorder().flush();
   return 0;
 }
 
