@@ -251,7 +251,14 @@ void InputRecorder::resume(const RoomRecording& recording) {
       screenW_ = static_cast<int>(in.at.x);
       screenH_ = static_cast<int>(in.at.y);
     }
-  startFile(recording.text());
+  std::string text = recording.text();
+  if (text == loadedText_) {  // the usual case: no cut-off line, no unfinished press to drop
+    close();
+    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  } else {
+    startFile(text);
+  }
+  loadedText_.clear();
 }
 
 void InputRecorder::end() {
@@ -373,6 +380,7 @@ std::optional<RoomRecording> InputRecorder::load() {
     return std::nullopt;
   }
   recording.dropUnfinishedGesture();
+  loadedText_ = std::move(text);
   return recording;
 }
 

@@ -94,7 +94,8 @@ class InputRecorder {
   std::optional<RoomRecording> load();
   // Moves the saved recording aside as "room.rec.failed-<time>" and logs WHY.
   void setAside(const std::string& why);
-  // Goes on recording after RECORDING was played back: the file is rewritten with what was played.
+  // Goes on recording after RECORDING was played back: the file is rewritten with what was played
+  // when that differs from what load() read.
   void resume(const RoomRecording& recording);
 
  private:
@@ -118,6 +119,7 @@ class InputRecorder {
   long unwrittenFrames_ = 0;
   int screenW_ = 0, screenH_ = 0;
   std::string buffer_;
+  std::string loadedText_;  // the file as load() read it
 };
 
 // Plays RECORDING into ENGINE at once: its screen sizes, inputs and steps (the camera's screen size is
