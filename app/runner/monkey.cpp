@@ -60,7 +60,10 @@ class Monkey {
     const stages::StageInfo& info = run_.stage == 0 ? stages::tutorial() : stages::stageInfo(run_.stage);
     engine::GameObject* manager = engine_.find("PlayManager");
     if (!manager || !manager->get<game::PlayManager>()) throw Broken("no PlayManager to start the stage with");
-    engine_.guarded([&] { engine_.callMethod(*manager->get<game::PlayManager>(), info.selectHandler); });
+    game::PlayManager& play = *manager->get<game::PlayManager>();
+    // A room an earlier run left in the same folder comes back with the title tap: leave it first.
+    if (play.nowstage) engine_.guarded([&] { play.stageselect(); });
+    engine_.guarded([&] { engine_.callMethod(play, info.selectHandler); });
     frame();
   }
 
