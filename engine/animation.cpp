@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/builtin.h"
 #include "engine/catch_site.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace engine {
