@@ -5,7 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/catch_site.h"
 #include "engine/loader.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
@@ -210,7 +209,7 @@ class Monkey {
 
 }  // namespace
 
-CATCH_SITE int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
+int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
   Monkey monkey(run, engine, driver);
   try {
     monkey.play();
