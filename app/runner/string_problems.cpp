@@ -1,6 +1,5 @@
 #include "app/runner/string_problems.h"
 
-#include "engine/catch_site.h"
 #include "engine/error.h"
 #include "engine/string_check.h"
 #include "game/text_language.h"
@@ -17,7 +16,7 @@ const std::vector<NamedString>& gameNamedStrings() {
   return named;
 }
 
-CATCH_SITE std::vector<std::string> stringProblems(engine::Assets& assets, bool wholeGame) {
+std::vector<std::string> stringProblems(engine::Assets& assets, bool wholeGame) {
   std::vector<std::string> problems;
   // Only a language whose table is there is compared: a missing table is the game's English.
   std::string englishFile = assets.root() + "/" + game::stringTablePath(game::kFallbackLanguage) + ".json";
