@@ -82,9 +82,9 @@ DRUMS = {
     "r": lambda: synth.mix([
         noise(0.05, band=2500, q=3.0, attack=0.0003, decay=0.008),
         tone(820, 0.05, attack=0.0003, decay=0.01, vol=0.6)]),
-    # Hats sit below 5 kHz: the music is stored at 11025 Hz.
-    "h": lambda: noise(0.05, band=4200, q=1.2, attack=0.0003, decay=0.012),
-    "o": lambda: noise(0.3, band=4000, q=1.0, attack=0.0005, decay=0.09),
+    # Hats sit under 4 kHz, what the music's files keep (soundgen's MUSIC_LOWPASS_KHZ).
+    "h": lambda: noise(0.05, band=3300, q=1.2, attack=0.0003, decay=0.012),
+    "o": lambda: noise(0.3, band=3100, q=1.0, attack=0.0005, decay=0.09),
     "t": lambda: drum([(0.0, 160), (0.05, 100), (0.4, 90)], 0.4, decay=0.14, click=0.3,
                       noise_decay=0.01),
 }
@@ -223,15 +223,16 @@ def pizz_chords(rows):
     return joined(*(" ".join("-:0.5 %s:0.5" % c for c in cs) for cs in rows))
 
 
-def bass_eighths(rows):
-    """Driving eighths, root and octave, one (root, octave) pair per bar."""
-    return joined(*(" ".join("%s:0.5" % n for n in (r, r, o, r, r, o, r, o)) for r, o in rows))
+def bass_eighths(rows, steps="rrorroro"):
+    """Driving eighths, one (root, octave) pair per bar; STEPS gives each eighth: r the root, o the
+    octave, - a rest."""
+    return joined(*(" ".join("%s:0.5" % {"r": r, "o": o, "-": "-"}[s] for s in steps) for r, o in rows))
 
 
 # --- bgm1: calm and a little mysterious, for the menus --------------------------
 # A minor, 85 bpm. A: the music-box tune, the E major chord pulling back; B: a second tune that
 # turns to F after A's last chord. Passes: A, B on the reed, A on the marimba over hats alone,
-# B on the music box.
+# B on the music box. The marimba's pass has strings for the pad.
 
 BGM1_A_TUNE = ("E5:1.5 A4:0.5 C5:1 B4:1 | A4:1.5 C5:0.5 E5:2 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
                " B4:2 G#4:1 -:1 | E5:1.5 A5:0.5 G5:1 E5:1 | F5:1.5 E5:0.5 C5:2 |"
@@ -250,7 +251,8 @@ BGM1_HATS = ["..h...h...h...hh"]
 
 # --- bgm2: light and playful -------------------------------------------------------
 # C major, 128 bpm. A: the marimba tune over hopping bass and offbeat stabs; B: a second tune
-# from F. Passes: A, B, A on the music box with kick and hats only, B again with a fill home.
+# from F. Passes: A, B, A on the music box over a resting bass with kick and hats only, B again
+# over a reed counter-line with a fill home.
 
 BGM2_A_TUNE = ("E5:0.5 G5:0.5 -:0.5 E5:0.5 C5:1 D5:1 | E5:0.5 C5:0.5 A4:1 -:1 C5:0.5 D5:0.5 |"
                " F5:0.5 A5:0.5 -:0.5 F5:0.5 C5:1 D5:0.5 E5:0.5 | D5:1.5 B4:0.5 G4:1 -:1 |"
@@ -269,6 +271,9 @@ BGM2_A_BASS = joined(
     bounce("C3/G2"), bounce("A2/E2"), bounce("F2/C3"), bounce("G2/D3"),
     bounce("C3/G2"), bounce("A2/E2"), bounce("D3/A2"), bounce("G2/D3"),
     bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"))
+# Under A's music-box pass the bass rests on half notes.
+BGM2_A_SOFT_BASS = ("C3:2 G2:2 | A2:2 E2:2 | F2:2 C3:2 | G2:2 D3:2 | C3:2 G2:2 | A2:2 E2:2 | D3:2 A2:2 |"
+                    " G2:2 D3:2 | F2:2 C3:2 | G2:2 D3:2 | E2:2 A2:2 | D3:2 G2:2")
 BGM2_B_TUNE = ("A5:0.5 G5:0.5 F5:0.5 A5:0.5 C6:1 A5:1 | B5:0.5 A5:0.5 G5:0.5 D5:0.5 G5:2 |"
                " G5:0.5 E5:0.5 B4:0.5 E5:0.5 G5:1 B5:1 | A5:1.5 E5:0.5 C5:1 -:1 |"
                " F5:0.5 A5:0.5 C6:0.5 A5:0.5 F5:1 E5:0.5 F5:0.5 | G5:0.5 F5:0.5 E5:0.5 D5:0.5 B4:1 G4:1 |"
@@ -285,6 +290,9 @@ BGM2_B_BASS = joined(
     bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2"), bounce("A2/E2"),
     bounce("F2/C3"), bounce("G2/D3"), bounce("C3/G2"), bounce("C3/G2"),
     bounce("D3/A2"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"))
+# The reed's counter-line under B's second pass.
+BGM2_B_COUNTER = ("A4:2 C5:2 | B4:2 D5:2 | B4:2 G4:2 | C5:2 E5:2 | A4:2 F4:2 | G4:2 B4:2 | E5:2 C5:2 |"
+                  " G4:4 | F4:2 A4:2 | B4:2 D5:2 | B4:1 G4:1 C5:1 E5:1 | D5:2 B4:2")
 BGM2_BEAT = ["K.......k.k.....", "....s.......s...", "h.h.h.h.h.h.h.ho"]
 BGM2_BEAT_B = ["K.......k.k.....", "....s.......s..r", "h.h.h.h.h.h.h.ho"]
 BGM2_FILL = ["K.......k.k.....", "....s.......s.ss", "h.h.h.h.h.h....."]
@@ -292,8 +300,9 @@ BGM2_LIGHT = ["k.......k.......", "h...h...h...h..."]
 
 # --- bgm3: tense and sneaky -------------------------------------------------------
 # D minor, 128 bpm. A: the staccato tune over pulsing strings and a driving bass; B: a second
-# tune climbing from B flat. Passes: A, B, A with the drums down to hats and rim, B with the toms
-# rolling into the loop point.
+# tune climbing from B flat. Passes: A, B, A with the drums down to hats and rim over a
+# tiptoeing bass, B on the
+# marimba with the toms rolling into the loop point.
 
 BGM3_A_TUNE = ("D5:0.5 -:0.5 F5:0.5 -:0.5 E5:0.5 D5:0.5 A4:1 |"
                " -:1 A4:0.5 C5:0.5 D5:0.5 -:0.5 C5:0.5 A4:0.5 |"
@@ -309,6 +318,10 @@ BGM3_A_STRINGS = ("D3+A3+F4:4 | D3+A3+F4:4 | D3+Bb3+F4:4 | C#3+A3+E4:4 | D3+A3+F
 BGM3_A_BASS = bass_eighths([
     ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"), ("D2", "D3"), ("D2", "D3"),
     ("G2", "G1"), ("A1", "A2"), ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2")])
+# A's third pass: the bass tiptoes, every other eighth left out, and the strings rest.
+BGM3_A_SNEAK_BASS = bass_eighths([
+    ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"), ("D2", "D3"), ("D2", "D3"),
+    ("G2", "G1"), ("A1", "A2"), ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2")], steps="r-o-r-o-")
 BGM3_B_TUNE = ("D5:0.5 -:0.5 Bb4:0.5 D5:0.5 F5:1 D5:1 | E5:0.5 -:0.5 C5:0.5 E5:0.5 G5:1 E5:1 |"
                " F5:0.5 E5:0.5 D5:0.5 A4:0.5 D5:1 F5:1 | E5:1.5 C#5:0.5 A4:1 -:1 |"
                " Bb4:0.5 D5:0.5 F5:0.5 Bb5:0.5 A5:1 F5:1 | G5:0.5 E5:0.5 C5:0.5 E5:0.5 G5:1 -:1 |"
@@ -332,27 +345,30 @@ TRACKS = {
              score=joined(BGM1_A_TUNE, rests(16), BGM1_B_TUNE)),
         Part("reed", vol=0.35, score=joined(rests(8), BGM1_B_TUNE, rests(16))),
         Part("marimba", vol=0.45, score=joined(rests(16), BGM1_A_TUNE, rests(8))),
-        Part("pad", vol=0.22, score=joined(BGM1_A_PAD, BGM1_B_PAD, BGM1_A_PAD, BGM1_B_PAD)),
+        Part("pad", vol=0.22, score=joined(BGM1_A_PAD, BGM1_B_PAD, rests(8), BGM1_B_PAD)),
+        Part("strings", vol=0.14, score=joined(rests(16), BGM1_A_PAD, rests(8))),
         Part("round_bass", vol=0.5, score=joined(BGM1_A_BASS, BGM1_B_BASS, BGM1_A_BASS, BGM1_B_BASS)),
         drums(0.3, (16, BGM1_BEAT), (8, BGM1_HATS), (8, BGM1_BEAT)),
     ]),
     "bgm2": Track(bpm=128, bars=48, parts=[
         Part("marimba", vol=0.6, score=joined(BGM2_A_TUNE, BGM2_B_TUNE, rests(12), BGM2_B_TUNE)),
         Part("music_box", vol=0.4, score=joined(rests(24), BGM2_A_TUNE, rests(12))),
+        Part("reed", vol=0.3, score=joined(rests(36), BGM2_B_COUNTER)),
         Part("pizzicato", vol=0.22,
              score=joined(BGM2_A_CHORDS, BGM2_B_CHORDS, BGM2_A_CHORDS, BGM2_B_CHORDS)),
-        Part("plucked_bass", vol=0.6,
-             score=joined(BGM2_A_BASS, BGM2_B_BASS, BGM2_A_BASS, BGM2_B_BASS)),
+        Part("plucked_bass", vol=0.6, score=joined(BGM2_A_BASS, BGM2_B_BASS, rests(12), BGM2_B_BASS)),
+        Part("round_bass", vol=0.45, score=joined(rests(24), BGM2_A_SOFT_BASS, rests(12))),
         drums(0.35, (11, BGM2_BEAT), (1, BGM2_FILL), (12, BGM2_BEAT_B), (12, BGM2_LIGHT),
               (11, BGM2_BEAT_B), (1, BGM2_FILL)),
     ]),
     "bgm3": Track(bpm=128, bars=48, parts=[
         Part("pizzicato", vol=0.7, echo=(0.3516, 0.25, 0.35),
-             score=joined(BGM3_A_TUNE, BGM3_B_TUNE, BGM3_A_TUNE, BGM3_B_TUNE)),
+             score=joined(BGM3_A_TUNE, BGM3_B_TUNE, BGM3_A_TUNE, rests(12))),
+        Part("marimba", vol=0.55, score=joined(rests(36), BGM3_B_TUNE)),
         Part("reed", vol=0.25, score=joined(BGM3_A_REED, BGM3_B_REED, rests(12), BGM3_B_REED)),
-        Part("strings", vol=0.16,
-             score=joined(BGM3_A_STRINGS, BGM3_B_STRINGS, BGM3_A_STRINGS, BGM3_B_STRINGS)),
-        Part("plucked_bass", vol=0.6, score=joined(BGM3_A_BASS, BGM3_B_BASS, BGM3_A_BASS, BGM3_B_BASS)),
+        Part("strings", vol=0.16, score=joined(BGM3_A_STRINGS, BGM3_B_STRINGS, rests(12), BGM3_B_STRINGS)),
+        Part("plucked_bass", vol=0.6,
+             score=joined(BGM3_A_BASS, BGM3_B_BASS, BGM3_A_SNEAK_BASS, BGM3_B_BASS)),
         drums(0.35, (12, BGM3_BEAT), (12, BGM3_BEAT), (12, BGM3_SNEAK), (11, BGM3_BEAT), (1, BGM3_TOMS)),
     ]),
 }

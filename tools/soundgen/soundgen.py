@@ -44,6 +44,9 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 # effects. The music takes the lowest, about 14 kbit/s at 11025 Hz: its minutes are most of the
 # sounds' download.
 OGG_QUALITY = {"SE": 2, "BGM": -1}
+# What the encoder keeps of the music, in kHz: at 11025 Hz it would keep 4.5. The last half
+# kilohertz costs a tenth of the music's bytes and is the hats' sizzle alone.
+MUSIC_LOWPASS_KHZ = 4
 
 
 def wav_bytes(samples, rate):
@@ -59,11 +62,15 @@ def wav_bytes(samples, rate):
     return buf.getvalue()
 
 
-def write_ogg(path, resource, samples, rate, quality):
+def write_ogg(path, resource, samples, rate, quality, lowpass_khz=None):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     serial = zlib.crc32(resource.encode()) & 0x7FFFFFFF
-    subprocess.run(["oggenc", "--quiet", "--quality", str(quality), "--serial", str(serial),
-                    "--output", path, "-"], input=wav_bytes(samples, rate), check=True)
+    extra = ["--advanced-encode-option", "lowpass_frequency=%g" % lowpass_khz] if lowpass_khz else []
+    # oggenc reports an advanced option even when quiet: its words are shown only if it fails.
+    done = subprocess.run(["oggenc", "--quiet", "--quality", str(quality), "--serial", str(serial)] + extra +
+                          ["--output", path, "-"], input=wav_bytes(samples, rate), capture_output=True)
+    if done.returncode:
+        raise SystemExit("oggenc failed on %s: %s" % (path, done.stderr.decode(errors="replace")))
     # A WAV of the same name would be found first by the game.
     stale = os.path.splitext(path)[0] + ".wav"
     if os.path.exists(stale):
@@ -113,7 +120,7 @@ EFFECT_TARGET, MUSIC_TARGET = levels.file_targets()
 
 # Music is rendered at the effects' rate and stored at half of it: a minute and a half of each
 # piece at 22050 Hz would weigh three times what the page can spare, and under the effects a
-# background tune loses little above 5 kHz.
+# background tune loses little above 4 kHz.
 MUSIC_RATE = synth.SR // 2
 
 # A loop's wrap may move the wave by this many times its largest step between neighbouring samples
@@ -164,7 +171,8 @@ def build_one(job):
     started = time.time()
     samples = BUILDERS[folder](name)
     rate = RATES[folder]
-    write_ogg(path, folder + "/" + name, samples, rate, OGG_QUALITY[folder])
+    write_ogg(path, folder + "/" + name, samples, rate, OGG_QUALITY[folder],
+              MUSIC_LOWPASS_KHZ if folder == "BGM" else None)
     heard = loudness.integrated_loudness(samples, rate, looped=folder == "BGM")
     return ("%-4s %-10s %6.2f s  %7d bytes  %6.1f LUFS  %5.1f dBTP  (%.1f s to build)"
             % (folder, name, len(samples) / rate, os.path.getsize(path), heard,

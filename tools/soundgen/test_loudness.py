@@ -13,7 +13,8 @@ RATE = 22050
 
 
 def sine(freq, seconds, amplitude=1.0, rate=RATE, phase=0.0):
-    return [amplitude * math.sin(2 * math.pi * freq * i / rate + phase) for i in range(int(seconds * rate))]
+    return [amplitude * math.sin(2 * math.pi * freq * i / rate + phase)
+            for i in range(int(seconds * rate))]
 
 
 class Loudness(unittest.TestCase):
@@ -25,19 +26,22 @@ class Loudness(unittest.TestCase):
         # at any rate the filters are made for.
         for rate in (48000, RATE, RATE // 2):
             # (Made by the bilinear transform, the shelf bends a little nearer the Nyquist.)
-            self.assertAlmostEqual(loudness.integrated_loudness(sine(997, 2, rate=rate), rate), -3.01, delta=0.05)
+            measured = loudness.integrated_loudness(sine(997, 2, rate=rate), rate)
+            self.assertAlmostEqual(measured, -3.01, delta=0.05)
 
     def test_gating_ignores_silence_and_tails(self):
         # Five seconds of silence around three of tone would be 4.3 dB quieter ungated; only the
         # blocks that straddle the tone's edges count a little.
         tone = sine(997, 3, 0.5)
         padded = [0.0] * RATE + tone + [0.0] * (4 * RATE)
-        self.assertAlmostEqual(loudness.integrated_loudness(padded, RATE), loudness.integrated_loudness(tone, RATE), delta=0.5)
+        self.assertAlmostEqual(loudness.integrated_loudness(padded, RATE),
+                               loudness.integrated_loudness(tone, RATE), delta=0.5)
         self.assertEqual(loudness.integrated_loudness([0.0] * RATE, RATE), float("-inf"))
 
     def test_a_sound_shorter_than_a_block_is_measured_over_itself(self):
         click = sine(997, 0.05, 0.5)
-        self.assertAlmostEqual(loudness.integrated_loudness(click, RATE), -3.01 + 20 * math.log10(0.5), delta=0.5)
+        self.assertAlmostEqual(loudness.integrated_loudness(click, RATE), -3.01 + 20 * math.log10(0.5),
+                               delta=0.5)
 
     def test_true_peak_finds_the_wave_between_samples(self):
         # A quarter-rate sine sampled 45 degrees off its crest: every sample is at 0.707, the wave at 1.
