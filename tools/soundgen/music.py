@@ -82,9 +82,9 @@ DRUMS = {
     "r": lambda: synth.mix([
         noise(0.05, band=2500, q=3.0, attack=0.0003, decay=0.008),
         tone(820, 0.05, attack=0.0003, decay=0.01, vol=0.6)]),
-    # Hats sit under 4 kHz, what the music's files keep (soundgen's MUSIC_LOWPASS_KHZ).
-    "h": lambda: noise(0.05, band=3300, q=1.2, attack=0.0003, decay=0.012),
-    "o": lambda: noise(0.3, band=3100, q=1.0, attack=0.0005, decay=0.09),
+    # Hats sit under 3.5 kHz, what the music's files keep (soundgen's MUSIC_LOWPASS_KHZ).
+    "h": lambda: noise(0.05, band=2900, q=1.2, attack=0.0003, decay=0.012),
+    "o": lambda: noise(0.3, band=2700, q=1.0, attack=0.0005, decay=0.09),
     "t": lambda: drum([(0.0, 160), (0.05, 100), (0.4, 90)], 0.4, decay=0.14, click=0.3,
                       noise_decay=0.01),
 }

@@ -44,9 +44,10 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 # effects. The music takes the lowest, about 14 kbit/s at 11025 Hz: its minutes are most of the
 # sounds' download.
 OGG_QUALITY = {"SE": 2, "BGM": -1}
-# What the encoder keeps of the music, in kHz: at 11025 Hz it would keep 4.5. The last half
-# kilohertz costs a tenth of the music's bytes and is the hats' sizzle alone.
-MUSIC_LOWPASS_KHZ = 4
+# What the encoder keeps of the music, in kHz: at 11025 Hz it would keep 4.5. The last kilohertz
+# costs a sixth of the music's bytes, which the page's download budget cannot spare; it held the
+# hats' sizzle and the music box's upper partials.
+MUSIC_LOWPASS_KHZ = 3.5
 
 
 def wav_bytes(samples, rate):
@@ -120,7 +121,7 @@ EFFECT_TARGET, MUSIC_TARGET = levels.file_targets()
 
 # Music is rendered at the effects' rate and stored at half of it: a minute and a half of each
 # piece at 22050 Hz would weigh three times what the page can spare, and under the effects a
-# background tune loses little above 4 kHz.
+# background tune loses little above 3.5 kHz.
 MUSIC_RATE = synth.SR // 2
 
 # A loop's wrap may move the wave by this many times its largest step between neighbouring samples
