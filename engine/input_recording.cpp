@@ -23,6 +23,8 @@ constexpr const char* kMagic = "talisman-room";
 constexpr long kFramesPerWrite = 60;
 // Timed steps per "d" line.
 constexpr long kStepsPerLine = 32;
+// The longest room played back: a day of frames (a damaged count must not hold the start for hours).
+constexpr long kMostFrames = 24L * 60 * 60 * 60;
 
 char kindLetter(RecordedInput::Kind kind) {
   switch (kind) {
@@ -144,13 +146,14 @@ bool RoomRecording::parse(const std::string& whole, RoomRecording& out, std::str
     RecordedInput r;
     if (k == "f" && w.size() == 2) {
       r.kind = RecordedInput::Kind::FixedSteps;
-      if (!readLong(w[1], r.count) || r.count == 0) return fail("a bad step count");
+      if (!readLong(w[1], r.count) || r.count == 0 || r.count > kMostFrames - frames)
+        return fail("a bad step count");
       frames += r.count;
       out.inputs.push_back(r);
     } else if (k == "d" && w.size() >= 2) {
       r.kind = RecordedInput::Kind::TimedStep;
       for (size_t i = 1; i < w.size(); ++i) {
-        if (!readLong(w[i], r.count) || r.count > 10'000'000) return fail("a bad step");
+        if (!readLong(w[i], r.count) || r.count > 10'000'000 || frames >= kMostFrames) return fail("a bad step");
         ++frames;
         out.inputs.push_back(r);
       }
@@ -190,10 +193,11 @@ void RoomRecording::dropUnfinishedGesture() {
     RecordedInput::Kind kind = inputs[i].kind;
     if (kind == RecordedInput::Kind::Up) return;
     if (kind != RecordedInput::Kind::Down) continue;
-    std::erase_if(inputs, [&, n = size_t(0)](const RecordedInput& in) mutable {
-      bool later = n++ >= i;
-      return later && (in.kind == RecordedInput::Kind::Down || in.kind == RecordedInput::Kind::Move);
-    });
+    std::vector<RecordedInput> kept(inputs.begin(), inputs.begin() + static_cast<long>(i));
+    for (size_t j = i; j < inputs.size(); ++j)
+      if (inputs[j].kind != RecordedInput::Kind::Down && inputs[j].kind != RecordedInput::Kind::Move)
+        kept.push_back(inputs[j]);
+    inputs = std::move(kept);
     return;
   }
 }
