@@ -9,9 +9,9 @@
 #include "game/front_config.h"
 #include "game/play_manager.h"
 #include "game/room_resume.h"
+#include "game/stage_catalogue.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
-#include "stages/stage_table.h"
 
 namespace game {
 
@@ -49,9 +49,9 @@ void PlayManager::tutoON() {
   playTap();
   stageselectscleen->setActive(false);
   StageUIButtonON();
-  nowstage = &instantiate(stages::tutorial().templatePath, pos);
+  nowstage = &instantiate(game::tutorial().templatePath, pos);
   Hintbutton->setActive(false);
-  Sheetnum = stages::tutorial().sheets;
+  Sheetnum = game::tutorial().sheets;
   SheetNo = 1;
   Buttomswitch();
   engine().recorder().begin(stageno);

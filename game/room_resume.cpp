@@ -6,19 +6,19 @@
 
 #include "engine/engine.h"
 #include "game/play_manager.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace game {
 
 namespace {
 
 bool isRoomInstance(const std::string& name) {
-  auto instanceOf = [](const stages::StageInfo& info) {
+  auto instanceOf = [](const game::StageInfo& info) {
     std::string path = info.templatePath;
     return path.substr(path.rfind('/') + 1) + "(Clone)";
   };
-  if (name == instanceOf(stages::tutorial())) return true;
-  for (const stages::StageInfo& info : stages::allStages())
+  if (name == instanceOf(game::tutorial())) return true;
+  for (const game::StageInfo& info : game::allStages())
     if (name == instanceOf(info)) return true;
   return false;
 }
@@ -48,7 +48,7 @@ bool resumeSavedRoom(PlayManager& pm) {
   engine::Engine& engine = pm.engine();
   std::optional<engine::RoomRecording> saved = engine.recorder().load();
   if (!saved) return false;
-  if (saved->room < 0 || saved->room > stages::lastStage()) {
+  if (saved->room < 0 || saved->room > game::lastStage()) {
     engine.recorder().setAside("names no room (" + std::to_string(saved->room) + ")");
     return false;
   }
