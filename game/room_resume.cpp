@@ -58,7 +58,7 @@ bool resumeSavedRoom(PlayManager& pm) {
   try {
     // The room starts as it started then (its Start event, sent then, is not sent again).
     if (saved->room == 0)
-      pm.tutoON();
+      pm.startTutorial();
     else
       pm.startStage(saved->room);
     engine::playBack(engine, *saved);
