@@ -43,6 +43,8 @@ constexpr double kAfterSeconds[] = {1.0, 3.5};
 // Time on the title screen before a script starts: a player who has looked around that long sees the
 // interstitial advertisement at the room's end (it is shown at most every ten seconds).
 constexpr int kTitleFrames = 11 * 60;
+// The longest an interstitial stays up.
+constexpr int kAdFrames = 4 * 60;
 // The longest a room's opening scene keeps the arrows locked before its sheets can be pictured.
 constexpr int kOpeningFrames = 6 * 60;
 
@@ -235,6 +237,8 @@ void pictureScript(const fs::path& script, const Settings& settings, app::Sprite
       shoot(line.text);
       continue;
     }
+    // A player waits for the interstitial to close before tapping on.
+    for (int f = 0; f < kAdFrames && engine.find("AdFullScreen"); ++f) camera.frame();
     if (!runLine(line, engine, camera)) {
       std::fprintf(stderr, "room_pictures: %s stops at line %d\n", script.filename().c_str(), line.number);
       return;
