@@ -1,4 +1,5 @@
-"""The page server: right types for what the page loads, nothing outside its folder, loopback only."""
+"""The page server: right types for what the page loads, compressed copies and caching as a laid-out
+page needs them, nothing outside its folder, loopback only."""
 import http.client
 import os
 import socket
@@ -6,6 +7,8 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+import page_headers
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SERVER = os.path.join(ROOT, 'tools', 'serve_web.py')
@@ -68,6 +71,19 @@ class ServeWebTest(unittest.TestCase):
                 status, _, body = self.get(path)
                 self.assertEqual(status, 404)
                 self.assertNotIn(b'outside', body)
+
+    def test_compression_and_caching(self):
+        with tempfile.TemporaryDirectory() as page:
+            page_headers.lay_out(page)
+            server = subprocess.Popen([sys.executable, SERVER, '--dir', page, '--port', '0', '--quiet'],
+                                      stdout=subprocess.PIPE, text=True)
+            try:
+                port = int(server.stdout.readline().split('http://127.0.0.1:')[1].split('/')[0])
+                page_headers.check_page_headers(self, port)
+            finally:
+                server.terminate()
+                server.wait(timeout=10)
+                server.stdout.close()
 
     def test_head_has_no_body(self):
         status, kind, body = self.get('/talisman.wasm', method='HEAD')
