@@ -16,7 +16,7 @@
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/sprite_rasteriser.h"
 #include "engine/animation.h"
-#include "offscreen_canvas.h"
+#include "tests/sdl/offscreen_canvas.h"
 #include "tests/game/game_fixture.h"
 #include "tests/stages/outcome_table.h"
 
