@@ -111,7 +111,7 @@ class OverlayWords : public GameTest, public ::testing::WithParamInterface<Case>
     scene_ = std::make_unique<app::SceneRenderer>(canvas_->renderer(), rasteriser_, [](const std::string&) {});
     scene_->texts().setFonts(app::labelFontsFor(engine().assets(), c.lang));
     press("StartScreenDEL");
-    press(stages::stageInfo(c.outcome.stage).selectHandler);
+    press(game::stageInfo(c.outcome.stage).selectHandler);
   }
 
   std::unique_ptr<app::testing::OffscreenCanvas> canvas_;
