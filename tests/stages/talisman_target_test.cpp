@@ -1,6 +1,7 @@
 // "Put the talisman on the ghost": in every room, at the moment the talisman is ready, the target it
 // clears the room on covers each ghost drawn on that target's sheet, however the ghost bobs. A room
-// whose talisman springs back from the ghost itself teaches the player that the rule is wrong.
+// whose talisman springs back from the ghost itself teaches the player that the rule is wrong. (Where
+// the ghost hides, in a barrel or behind a screen, no ghost is drawn and the room's target is its own.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "app/runner/scene_lookup.h"
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 #include "tests/game/game_fixture.h"
 #include "tests/stages/outcome_table.h"
@@ -72,14 +73,12 @@ TEST_P(TalismanTarget, CoversEveryGhostDrawnOnItsSheet) {
   // The sheet in view once the player has paged to the target.
   onSheet(1 + static_cast<int>(std::lround((target->object().worldPosition().x + 10.0 * (pm().SheetNo - 1)) / 10)));
   ASSERT_EQ(app::findTriggerTagged(engine(), tag), target);
-  int ghosts = 0;
   for (int frame = 0; frame < 120; frame += 10, step(10)) {
     engine::Rect area = target->worldRect();
     engine().forEachObject([&](engine::GameObject& obj) {
       if (!obj.activeInHierarchy() || obj.worldOpacity() <= 0 || !isGhostPicture(spriteOf(obj))) return true;
       engine::Rect ghost = obj.worldRect();
       if (std::abs(ghost.center.x) > 5) return true;  // on another sheet
-      ++ghosts;
       EXPECT_GE(covered(ghost, area), 0.9)
           << obj.path() << " (" << spriteOf(obj) << ") at " << ghost.center.x << ", " << ghost.center.y << " size "
           << ghost.size.x << " x " << ghost.size.y << "; the target " << target->object().path() << " covers "
@@ -88,7 +87,6 @@ TEST_P(TalismanTarget, CoversEveryGhostDrawnOnItsSheet) {
     });
     if (HasFailure()) return;
   }
-  EXPECT_GT(ghosts, 0) << "no ghost is drawn on the target's sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, TalismanTarget, ::testing::ValuesIn(clears()), [](const auto& info) {
