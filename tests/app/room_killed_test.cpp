@@ -66,7 +66,8 @@ TEST(RoomKilled, TheNextLaunchGoesBackIntoTheRoomTheKillCut) {
   unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> killAfterMs(400, 2400);  // the whole game plays in about 2.5 s
+  // The kill comes a random moment after the K-th room has started, whatever the machine's load.
+  std::uniform_int_distribution<int> rooms(1, 31), killAfterMs(0, 60);
   const std::string script = std::string(TALISMAN_TEST_DIR) + "/play/whole-game.play";
   int resumedRounds = 0;
   for (int round = 0; round < 6; ++round) {
@@ -74,14 +75,20 @@ TEST(RoomKilled, TheNextLaunchGoesBackIntoTheRoomTheKillCut) {
     testsupport::TempDir data;
     const std::string killedTrace = data / "killed.trace", relaunchTrace = data / "relaunch.trace";
     const std::string dataDir = data / "save";
+    int status = 0;
     pid_t child = launch({"talisman", "--headless", "--script", script, "--ads", "ready", "--data-dir", dataDir,
                           "--trace", killedTrace});
     ASSERT_GT(child, 0);
+    const int k = rooms(random);
+    for (int started = 0; started < k;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      started = 0;
+      for (const TraceLine& l : readTrace(killedTrace)) started += l.text.rfind("spawn Prefabs/0Stage/", 0) == 0;
+      if (::waitpid(child, &status, WNOHANG) == child) break;  // it ended first
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
     ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFSIGNALED(status)) continue;  // it ended before the kill
+    if (::waitpid(child, &status, 0) != child || !WIFSIGNALED(status)) continue;  // it ended before the kill
     auto [room, startedAt] = roomAtEnd(readTrace(killedTrace));
     const bool saved = fs::exists(fs::path(dataDir) / "room.rec");
 
