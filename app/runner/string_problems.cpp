@@ -3,6 +3,7 @@
 #include "engine/error.h"
 #include "engine/string_check.h"
 #include "game/text_language.h"
+#include "items/item_catalogue.h"
 #include "services/ad_mediation_sdk.h"
 
 namespace app {
@@ -11,6 +12,9 @@ const std::vector<NamedString>& gameNamedStrings() {
   static const std::vector<NamedString> named = [] {
     std::vector<NamedString> all;
     for (const char* id : services::AdMediationSdk::kStringIds) all.push_back({id, "the ad screens"});
+    // The pickup dialog names every item it can show.
+    for (std::string_view item : items::kItemNames)
+      all.push_back({items::itemNameId(item), "the pickup dialog (item \"" + std::string(item) + "\")"});
     return all;
   }();
   return named;
