@@ -188,6 +188,8 @@ def write_index(out, digests, packs, sizes, assets):
             script = script.replace('@DIGESTS@', json.dumps(digests, separators=(',', ':'), sort_keys=True))
             script = script.replace('@SOUNDS@', json.dumps(packs.get('sounds'), separators=(',', ':')))
             script = script.replace('@SIZES@', json.dumps(sizes, sort_keys=True))
+            with open(os.path.join(assets, 'Fonts', 'fonts.json')) as fonts:
+                script = script.replace('@FONTS@', json.dumps(json.load(fonts), separators=(',', ':')))
         if '</script' in script.lower():
             sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % script_name)
         page = page.replace(tag, '<script>\n' + script + '</script>')

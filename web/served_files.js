@@ -7,6 +7,7 @@
 window.talismanServed = (function() {
   var DIGESTS = @DIGESTS@;
   var SIZES = @SIZES@;  // the bytes of the files the program needs to start
+  var FONTS = @FONTS@;  // each language's font files (assets/Fonts/fonts.json)
   // Returns where the page file PATH (relative to the page, e.g. "assets/Sprites/a.svg", not encoded)
   // is served; a file with no digest keeps its name.
   var served = function(path) {
@@ -16,6 +17,7 @@ window.talismanServed = (function() {
     return dot > slash ? path.substring(0, dot) + '.' + digest + path.substring(dot) : path + '.' + digest;
   };
   served.sizes = SIZES;
+  served.fonts = FONTS;
   return served;
 })();
 

@@ -83,11 +83,22 @@
   var received = {program: 0};
   var splashBar = document.getElementById('splash-bar');
   var splashFill = document.getElementById('splash-fill');
-  (function() {
-    var lang = (navigator.language || 'en').toLowerCase();
-    var code = lang.indexOf('ja') === 0 ? 'ja' : lang.indexOf('zh') === 0 ? 'zh' : 'en';
-    document.getElementById('splash-logo').src = talismanServed('assets/Sprites/Front/title_logo_' + code + '.svg');
+  // The table the game will pick for the browser's language (game/text_language.*): Japanese,
+  // Simplified Chinese, else English.
+  var language = (function() {
+    var tag = (navigator.language || 'en').toLowerCase();
+    if (/^ja\b/.test(tag)) return 'ja';
+    if (/^zh-(hans|cn|sg)\b/.test(tag)) return 'zh-Hans';
+    return 'en';
   })();
+  document.getElementById('splash-logo').src =
+      talismanServed('assets/Sprites/Front/title_logo_' + (language === 'zh-Hans' ? 'zh' : language) + '.svg');
+  // That language's fonts are asked for now, at a low priority (after the program and its package):
+  // the first frame's labels wait for them, and the program asks for them only once it runs (from the
+  // browser's cache then).
+  Object.keys(talismanServed.fonts[language] || {}).forEach(function(face) {
+    fetch(talismanServed('assets/' + talismanServed.fonts[language][face]), {priority: 'low'}).catch(function() {});
+  });
   function showProgress() {
     var sizes = talismanServed.sizes, expected = (sizes['talisman.wasm'] || 0) + (sizes['talisman.data'] || 0);
     var data = 0, downloads = Module.dataFileDownloads || {};
