@@ -1,7 +1,7 @@
 """How loud the sounds are where the player hears them, and the ceiling no sound may cross.
 
 The game plays every effect at the effects' base volume and the music at the music's (the two
-constants of sound/sound_maneger.cpp, read from there so the figures here follow the game). The
+constants of sound/mute_setting.cpp, read from there so the figures here follow the game). The
 targets are set as heard, after those volumes: every effect at one loudness, so that a tap, a bell
 and a siren seem as loud as one another, and the music a set amount under them, so that each
 effect stands out of it. In the files that means the music sits MUSIC_UNDER_EFFECTS plus the
@@ -29,7 +29,7 @@ CEILING_DBTP = -1.0
 RENDER_CEILING_DBTP = CEILING_DBTP - 1.0
 
 GAME_VOLUMES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                             "sound", "sound_maneger.cpp"))
+                                             "sound", "mute_setting.cpp"))
 
 
 def base_volumes():
