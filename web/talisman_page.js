@@ -118,19 +118,21 @@
     splashBar.classList.add('tapped');
   }, true);
 
-  // The program's bytes as they come, for the bar. Only on a first visit: a response made here has no
-  // address, so the browser cannot keep its compiled code for the next visit (which the service worker
-  // serves at once, with no bar to fill).
+  // The program's bytes as they come, for the bar: read from a copy of the response, so that the
+  // browser compiles the response itself as it streams in (an answer with its address, whose
+  // compiled code the browser can keep for the next visit).
   function counted(response) {
-    if (navigator.serviceWorker && navigator.serviceWorker.controller) return response;
-    if (!response.ok || !response.body || typeof TransformStream != 'function') return response;
-    var counting = new TransformStream({
-      transform: function(chunk, out) {
-        received.program += chunk.byteLength;
-        out.enqueue(chunk);
-      }
-    });
-    return new Response(response.body.pipeThrough(counting), {status: response.status, headers: response.headers});
+    if (!response.ok || !response.body) return response;
+    var reader = response.clone().body.getReader();
+    var pump = function() {
+      reader.read().then(function(part) {
+        if (part.done) return;
+        received.program += part.value.byteLength;
+        pump();
+      }, function() {});
+    };
+    pump();
+    return response;
   }
 
   // --- The page's own messages, in the game's words (the string tables' page.* ids) ---------------
