@@ -34,6 +34,7 @@ ParseResult parseCommandLine(int argc, char** argv, Options& options, std::strin
 bool makeDataDir(const Options& options, std::string& message);
 // The default data directory: $XDG_DATA_HOME/talisman, else ~/.local/share/talisman.
 std::string defaultDataDir();
-extern const char* const kUsage;
+// What --help prints: one line per option of the command-line table (the README shows the same).
+std::string usage();
 
 }  // namespace app
