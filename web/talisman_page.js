@@ -356,6 +356,13 @@
     // the program's, so pictures not decoded by then would only be decoded after it, and the first
     // frame needs them.
     preRun: [function() {
+      addRunDependency('talisman-version');
+      // A new version taking over reloads the page; should it not within kMostTakeOverMs, this one plays.
+      versionChecked.then(function(takingOver) {
+        var go = function() { removeRunDependency('talisman-version'); };
+        if (takingOver) setTimeout(go, kMostTakeOverMs);
+        else go();
+      });
       addRunDependency('talisman-first-pictures');
       firstPictures.then(function() { removeRunDependency('talisman-first-pictures'); });
       FS.mkdir(DATA_DIR);
@@ -428,10 +435,15 @@
       });
     }, kCalmCheckMs);
   }
+  // The game starts only once this is known (preRun below): a waiting version takes over first.
+  var versionChecked = Promise.resolve(false);
+  var kMostTakeOverMs = 3000;
   if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
-    navigator.serviceWorker.getRegistration().then(function(registration) {
-      if (registration && registration.waiting && !Module.calledRun) takeOver(registration.waiting);
-    });
+    versionChecked = navigator.serviceWorker.getRegistration().then(function(registration) {
+      if (!registration || !registration.waiting) return false;
+      takeOver(registration.waiting);
+      return true;
+    }, function() { return false; });
   }
 
   // The service worker is registered once the first frame is shown and the sounds (fetched from
