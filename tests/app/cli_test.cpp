@@ -155,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"ControlBytesAreEscaped", {"--bogus\x1b]0;x\x07"}, "unknown option '--bogus\\x1b]0;x\\x07'"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
+        // An endless file, and a read that fails (the process's memory reads an I/O error at 0).
+        BadArgs{"ScriptEndless", {"--headless", "--script", "/dev/zero"}, "it is larger than 4194304 bytes"},
+        BadArgs{"ScriptReadError", {"--headless", "--script", "/proc/self/mem"},
+                "cannot read the script: Input/output error"},
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
         BadArgs{
             "ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
@@ -216,7 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressArgumentOverflow", "press Count -2147483649\n",
                   "1: the argument does not fit an integer"},
         BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n",
-                  "1: unknown command 'frob\\x1b[2J\\x07'"}),
+                  "1: a control byte at column 5: frob\\x1b[2J\\x07 now"},
+        // A NUL used to end the line unseen, with the rest of the file.
+        BadScript{"NulByte", std::string("frames 1\nframes 2\0 frob\n", 23), "2: a control byte at column 9"},
+        BadScript{"ControlByteInAComment", "frames 1 # \x01\n", "1: a control byte at column 12"},
+        BadScript{"TooLarge", std::string((4 << 20) + 1, '#'), ": cannot read the script: it is larger than 4194304 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, BadInputLeavesNoNewDataFolderBehind) {
