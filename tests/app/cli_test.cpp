@@ -28,9 +28,11 @@ struct Result {
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  // Runs the game binary with ARGS, no display, and $XDG_DATA_HOME inside the scratch folder.
-  Result run(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {TALISMAN_BINARY};
+  // Runs the game binary with ARGS, no display, and $XDG_DATA_HOME inside the scratch folder; with
+  // LAUNCHER, through it ({"/bin/sh", "-c", "...; exec \"$0\" \"$@\""}).
+  Result run(const std::vector<std::string>& args, const std::vector<std::string>& launcher = {}) {
+    std::vector<std::string> words = launcher;
+    words.push_back(TALISMAN_BINARY);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
@@ -224,8 +226,40 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL used to end the line unseen, with the rest of the file.
         BadScript{"NulByte", std::string("frames 1\nframes 2\0 frob\n", 23), "2: a control byte at column 9"},
         BadScript{"ControlByteInAComment", "frames 1 # \x01\n", "1: a control byte at column 12"},
-        BadScript{"TooLarge", std::string((4 << 20) + 1, '#'), ": cannot read the script: it is larger than 4194304 bytes"}),
+        BadScript{"TooLarge", std::string((4 << 20) + 1, '#'), " cannot read the script: it is larger than 4194304 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk, as a limit on a file's size makes one (512 bytes): a store of sixty keys does not
+// fit, the few lines on standard error do. A failed write is said on standard error, and fails the
+// run whose job was to write: the trace, a script that expects what should have been stored.
+TEST_F(CommandLineTest, AFailedWriteIsSaidAndFailsTheRunThatWrites) {
+  const std::vector<std::string> fullDisk = {"/bin/sh", "-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$@\""};
+  std::vector<std::string> prefs;
+  for (int i = 0; i < 60; ++i) prefs.insert(prefs.end(), {"--pref", "key" + std::to_string(i) + "=1"});
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    bool throughFullDisk;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"a plain run", {}, true, 0, "preferences could not be written to "},
+      {"a script that expects the value", {"--script", script("expect pref key7 1\n")}, true, 1,
+       "script: line 1: expect pref key7 1: key7 is 1 but not saved: the preferences could not be written to "},
+      {"a trace on a full device", {"--trace", "/dev/full"}, false, 1,
+       "cannot write the trace to /dev/full: No space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.throughFullDisk && !fs::exists("/dev/full")) continue;
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.throughFullDisk) args.insert(args.end(), prefs.begin(), prefs.end());
+    Result r = run(args, c.throughFullDisk ? fullDisk : std::vector<std::string>{});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+  }
+}
 
 TEST_F(CommandLineTest, BadInputLeavesNoNewDataFolderBehind) {
   for (auto args :
