@@ -1,10 +1,11 @@
 # Compiling for the WebAssembly build (emcmake): what every library and web program shares.
 
 # The game throws and catches (loader errors, script failures): emscripten turns exceptions off unless
-# both the compile and the link ask for them. Only the functions listed may catch.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-include(cmake/web_catch_sites.cmake)
+# both the compile and the link ask for them. WebAssembly's own exceptions (Debian's emscripten ships
+# its system libraries built for them): a throw unwinds every frame with its destructors, as natively,
+# and a call that may throw is a plain call, not one through JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # nlohmann-json is header-only: the host's copy serves. Only its own folder is put on the include path,
 # so that no other host header shadows emscripten's libc and libc++.

@@ -1,6 +1,8 @@
-# The game in a browser page, laid out in build-web/page/ with its page files (web/), the JavaScript
+# The game in a browser page: the program is linked into build-web/page-program/ with the JavaScript
 # it calls (web/library_talisman.js) and the assets it reads as files, preloaded as one package with
-# the list of the pictures and sounds the browser fetches instead (tools/web_page.py).
+# the list of the pictures and sounds the browser fetches instead; then laid out in build-web/page/
+# with its page files (web/), its files named after their contents and compressed (tools/web_page.py).
+set(web_program_dir ${CMAKE_BINARY_DIR}/page-program)
 set(web_page_dir ${CMAKE_BINARY_DIR}/page)
 set(web_page_assets ${CMAKE_BINARY_DIR}/page-assets)
 set(web_served_list ${CMAKE_BINARY_DIR}/served-assets.txt)
@@ -25,7 +27,7 @@ target_link_options(talisman_page PRIVATE -sENVIRONMENT=web -lidbfs.js "SHELL:--
                     "SHELL:--preload-file ${web_served_list}@/served-assets.txt"
                     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']")
 set_target_properties(talisman_page PROPERTIES OUTPUT_NAME talisman SUFFIX .js
-                      RUNTIME_OUTPUT_DIRECTORY ${web_page_dir}
+                      RUNTIME_OUTPUT_DIRECTORY ${web_program_dir}
                       LINK_DEPENDS "${web_library};${web_compile_hint};${TALISMAN_WEBGL_PAINTER_JS};${web_page_assets}.stamp")
 # The pictures of the first screens (app/node/first_screens.cpp), which the page fetches and decodes
 # while its program compiles.
@@ -42,8 +44,8 @@ set_property(TARGET talisman_page APPEND PROPERTY LINK_DEPENDS ${web_page_files}
 add_custom_command(TARGET talisman_page POST_BUILD
                    COMMAND ${TALISMAN_NODE} --no-experimental-fetch ${CMAKE_BINARY_DIR}/first-screens.js
                            ${CMAKE_SOURCE_DIR}/assets > ${web_first_screens}
-                   COMMAND ${Python3_EXECUTABLE} tools/web_page.py page --out ${web_page_dir}
-                           --first-screens ${web_first_screens}
+                   COMMAND ${Python3_EXECUTABLE} tools/web_page.py page --game ${web_program_dir}
+                           --out ${web_page_dir} --first-screens ${web_first_screens}
                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 # --- The page's start-up floor (bench/web/) ----------------------------------------------------------

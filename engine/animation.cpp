@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/builtin.h"
-#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 
@@ -135,7 +134,7 @@ void queueClipCheck(const AnimationClip& clip, LoadContext& ctx) {
 
 }  // namespace
 
-CATCH_SITE void readValue(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx) {
+void readValue(const nlohmann::json& j, AnimationClip& out, LoadContext& ctx) {
   out = {};
   if (j.is_string()) {
     out.source = j.get<std::string>();

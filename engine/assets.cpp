@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/catch_site.h"
 #include "engine/error.h"
 #include "engine/files.h"
 
@@ -34,7 +33,7 @@ const nlohmann::json& Assets::json(const std::string& path) {
   return json_.emplace(path, readJson(path)).first->second;
 }
 
-CATCH_SITE nlohmann::json Assets::readJson(const std::string& path) const {
+nlohmann::json Assets::readJson(const std::string& path) const {
   std::string file = findFile(path, {".json"});
   if (file.empty()) throw EngineError("asset not found: " + path + " (looked for " + root_ + "/" + path + ".json)");
   // A file that cannot be read reads as empty, which the parser reports.

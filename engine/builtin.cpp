@@ -1,14 +1,13 @@
 #include "engine/builtin.h"
 
 #include "engine/animation.h"
-#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 
 namespace engine {
 
-CATCH_SITE void readValue(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx) {
+void readValue(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx) {
   out = nullptr;
   if (j.is_null()) return;
   if (!j.is_string()) ctx.fail("expected a sprite path");

@@ -6,7 +6,6 @@
 
 #include "engine/animation.h"
 #include "engine/builtin.h"
-#include "engine/catch_site.h"
 #include "engine/trigger.h"
 
 namespace engine {
@@ -183,7 +182,7 @@ void Engine::reportError(const std::string& message) {
   trace_.write("error " + message);
 }
 
-CATCH_SITE void Engine::guarded(const std::function<void()>& fn) {
+void Engine::guarded(const std::function<void()>& fn) {
   try {
     fn();
   } catch (const EngineError& e) {

@@ -42,8 +42,8 @@ class LoadContext {
 };
 
 // Returns the value of KEY in OBJECT, or null (also when OBJECT is not an object): one lookup, where
-// contains() and [] are two. The key is compared as a string_view: compared as a C string, every
-// step of the search is a call into libc++ that the browser build makes through JavaScript.
+// contains() and [] are two. The key is compared as a string_view, inline, rather than through
+// libc++'s out-of-line compare with a C string at every step of the search.
 const nlohmann::json* memberOf(const nlohmann::json& object, std::string_view key);
 // Reads J as an int; false when it is not a whole number or does not fit one.
 bool intFrom(const nlohmann::json& j, int& out);

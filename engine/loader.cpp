@@ -6,7 +6,6 @@
 
 #include "engine/animation.h"
 #include "engine/builtin.h"
-#include "engine/catch_site.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -44,8 +43,7 @@ void readComponent(Engine& engine, GameObject& obj, const nlohmann::json& desc, 
 
 // The checks and the name of the object DESC describes, read before the object is made; BASE is
 // where DESC is.
-KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json& desc, LoadContext& ctx,
-                                                            const std::string& base) {
+static std::string checkedObjectName(const nlohmann::json& desc, LoadContext& ctx, const std::string& base) {
   if (!desc.is_object()) ctx.fail("expected an object description");
   if (ctx.depth > kMaxObjectDepth)
     ctx.fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
@@ -60,8 +58,8 @@ KEPT_OUT_OF_CATCH_SITE static std::string checkedObjectName(const nlohmann::json
 }
 
 // Reads the rest of DESC into OBJ: its properties, sprite, components and children.
-KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, const nlohmann::json& desc,
-                                              LoadContext& ctx, const std::string& base) {
+static void readObject(Engine& engine, GameObject& obj, const nlohmann::json& desc, LoadContext& ctx,
+                       const std::string& base) {
   auto at = [&](const char* key) { ctx.where = base + "/" + key; };
   // Each key is looked up once: a scene has hundreds of objects.
   auto valueOf = [&](const char* key) { return memberOf(desc, key); };
@@ -113,10 +111,9 @@ KEPT_OUT_OF_CATCH_SITE static void readObject(Engine& engine, GameObject& obj, c
   }
 }
 
-// Owns the object while it is read: the reading is done apart, so that on the web only these few calls
-// go through the exception trampolines (cmake/web_catch_sites.cmake).
-CLEANUP_SITE std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc,
-                                                   LoadContext& ctx) {
+// Owns the object while it is read: a tree that fails half built is destroyed, which takes its
+// components out of the engine's table of live components.
+std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx) {
   std::string base = ctx.where;
   auto obj = std::make_unique<GameObject>(engine, checkedObjectName(desc, ctx, base));
   readObject(engine, *obj, desc, ctx, base);
@@ -135,8 +132,8 @@ static void runFixups(LoadContext& ctx) {
 }
 
 // A template's paths are relative to its root ("" or "." is the root itself).
-CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
-                                                              LoadContext& ctx) {
+static std::unique_ptr<GameObject> buildTemplate(Engine& engine, const nlohmann::json& desc,
+                                                 LoadContext& ctx) {
   std::unique_ptr<GameObject> root = buildTree(engine, desc, ctx);
   GameObject* rootPtr = root.get();
   ctx.resolve = [rootPtr](const std::string& p) -> GameObject* {
@@ -147,9 +144,8 @@ CLEANUP_SITE static std::unique_ptr<GameObject> buildTemplate(Engine& engine, co
 }
 
 // A scene's paths start with the name of one of its root objects.
-CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine,
-                                                                        const nlohmann::json& desc,
-                                                                        LoadContext& ctx) {
+static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& engine, const nlohmann::json& desc,
+                                                           LoadContext& ctx) {
   const nlohmann::json* objects = memberOf(desc, "objects");
   if (!objects || !objects->is_array()) ctx.fail("a scene needs an \"objects\" array");
   std::vector<std::unique_ptr<GameObject>> built;
@@ -171,7 +167,7 @@ CLEANUP_SITE static std::vector<std::unique_ptr<GameObject>> buildScene(Engine& 
 
 // Runs BUILD over asset data: a JSON library exception that a check above missed becomes an
 // EngineError at the place being read, so nothing from an asset escapes the loader.
-CATCH_SITE static void readingAsset(LoadContext& ctx, const std::function<void()>& build) {
+static void readingAsset(LoadContext& ctx, const std::function<void()>& build) {
   try {
     build();
   } catch (const nlohmann::json::exception& e) {

@@ -1,6 +1,5 @@
 #include "items/drag_script.h"
 
-#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "game/play_manager.h"
 #include "stages/stage_table.h"
@@ -36,7 +35,7 @@ void DragScript::onEndDrag(engine::Vec2) {
 
 void DragScript::ReturnStartPos() { object().setWorldPosition({prevPos.x, prevPos.y, 0}); }
 
-CATCH_SITE void DragScript::SwipeEventTrigger() {
+void DragScript::SwipeEventTrigger() {
   bool used = false;
   try {
     used = ClassFix();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace items {
@@ -20,5 +21,8 @@ inline constexpr std::array<std::string_view, 65> kItemNames = {
     "otahura",  "denti",     "syasin1",   "syasin2",   "syasin3",      "kamera",     "ringo",
     "nasi",     "banana2"};
 // clang-format on
+
+// The string id of an item's name, shown under its picture in the pickup dialog: "item.pen".
+inline std::string itemNameId(std::string_view itemName) { return "item." + std::string(itemName); }
 
 }  // namespace items

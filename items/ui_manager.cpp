@@ -26,6 +26,7 @@ void UIManager::OpenDialog(const std::string& itemName) {
   // Shown before returning: the calling stage looks the dialog up by name right afterwards.
   dialogPanel->setActive(true);
   itemImage->setSprite(ResourcesManager::instance->ReturnDialogImg(cacheItemSpriteNo));
+  itemNameLabel->show(itemNameId(itemName));
 }
 
 void UIManager::TapOKbtn() {
@@ -57,6 +58,7 @@ void UIManager::bind(engine::ClassBinder<UIManager>& b) {
       .field("listItem2", &UIManager::listItem2)
       .field("listItem3", &UIManager::listItem3)
       .field("listItem4", &UIManager::listItem4)
+      .field("itemNameLabel", &UIManager::itemNameLabel)
       .method("TapOKbtn", &UIManager::TapOKbtn);
 }
 

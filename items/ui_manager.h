@@ -10,6 +10,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }
 namespace game {
 class PlayManager;
@@ -34,10 +35,13 @@ class UIManager : public engine::Component {
   engine::GameObject* listItem2 = nullptr;
   engine::GameObject* listItem3 = nullptr;
   engine::GameObject* listItem4 = nullptr;
+  // scene: the dialog's label under the picture; it names the item ("item.<name>" in the string tables),
+  // so that the hints' words are words the player has been shown.
+  engine::Text* itemNameLabel = nullptr;
 
   void start() override;
 
-  // Shows ITEM_NAME in the pickup dialog and locks the controls; an unknown name is an EngineError.
+  // Shows ITEM_NAME's picture and name in the pickup dialog and locks the controls; an unknown name is an EngineError.
   void OpenDialog(const std::string& itemName);
   // The dialog's OK button: closes the dialog, unlocks, and puts the item into the bar.
   void TapOKbtn();

@@ -10,6 +10,8 @@ packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev lib
           vorbis-tools  # the sounds' Ogg Vorbis encoder and decoder (tools/soundgen)
           python3-fonttools  # the font subsets' check (making them also needs fonts-noto-cjk)
           emscripten node-acorn nodejs  # the WebAssembly build and node to run it (tools/build_web.sh)
+          brotli  # the page's files compressed at build time (tools/web_page.py)
+          nginx libnginx-mod-http-brotli-static  # the hosting example's check (docs/web.md)
           chromium)  # the browser test and benchmark drive the page in it (tests/browser)
 
 # The browser test's npm packages, from the committed lock file (only when it changed since the last

@@ -4,15 +4,19 @@
   serve_web.py [--dir build-web/page] [--port 8080] [--idle-timeout 10]
 
 Prints the address once it listens ("--port 0" picks a free port). Only files inside the folder are
-served: no listings, and no path, link or escape leads outside it. Every request gets a status (403 or
-500 for a file that cannot be read); a connection that sends nothing for --idle-timeout seconds, or
-has not sent its whole request by then twice over, is dropped. A bad or busy port is one line on
-standard error and exit status 2.
+served: no listings, and no path, link or escape leads outside it. A file laid out compressed beside
+itself (NAME.br, NAME.gz: tools/web_page.py) is sent so to a browser that takes it; a file named after
+its contents (NAME.HASH.EXT) may be kept for good, the others are asked for again each time (ETag).
+Every request gets a status (403 or 500 for a file that cannot be read); a connection that sends
+nothing for --idle-timeout seconds, or has not sent its whole request by then twice over, is dropped.
+A bad or busy port is one line on standard error and exit status 2.
 """
 import argparse
 import errno
+import hashlib
 import http.server
 import os
+import re
 import socket
 import sys
 import threading
@@ -35,6 +39,28 @@ TYPES = {
     '.otf': 'font/otf',
     '.txt': 'text/plain; charset=utf-8',
 }
+
+
+# The compressed copies a layout may have beside a file, best first: (encoding, ending).
+ENCODINGS = [('br', '.br'), ('gzip', '.gz')]
+# A name made from the file's contents (tools/web_page.py): the file under it never changes.
+NAMED_BY_CONTENTS = re.compile(r'\.[0-9a-f]{10}\.[A-Za-z0-9]+$')
+KEPT_FOR_GOOD = 'public, max-age=31536000, immutable'
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header takes (those with a weight of 0 left out)."""
+    taken = set()
+    for part in (header or '').split(','):
+        fields = [f.strip() for f in part.split(';')]
+        name = fields[0].lower()
+        weight = next((f[2:] for f in fields[1:] if f.lower().startswith('q=')), '1')
+        try:
+            if name and float(weight) > 0:
+                taken.add(name)
+        except ValueError:
+            pass
+    return taken
 
 
 def resolve(root, url_path):
@@ -113,17 +139,37 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             return
         self.deadline.cancel()  # the request is in; a slow download is bounded by the idle timeout
         kind = TYPES.get(os.path.splitext(path)[1].lower(), 'application/octet-stream')
+        taken = accepted_encodings(self.headers.get('Accept-Encoding'))
+        compressed = [(name, path + ending) for name, ending in ENCODINGS if os.path.isfile(path + ending)]
+        encoding, sent = next(((name, p) for name, p in compressed if name in taken), (None, path))
         try:
-            body = read_body(path)
+            body = read_body(sent)
         except OSError as error:
-            self.log_message('cannot read %s: %s', path, error.strerror)
+            self.log_message('cannot read %s: %s', sent, error.strerror)
             self.send_error(status_for(error))
+            return
+        kept_for_good = NAMED_BY_CONTENTS.search(os.path.basename(path)) is not None
+        tag = None if kept_for_good else '"%s"' % hashlib.sha256(body).hexdigest()[:20]
+        if tag and tag in [t.strip() for t in self.headers.get('If-None-Match', '').split(',')]:
+            self.send_response(304)
+            self.send_header('ETag', tag)
+            self.send_header('Cache-Control', 'no-cache')
+            self.end_headers()
             return
         self.send_response(200)
         self.send_header('Content-Type', kind)
         self.send_header('Content-Length', str(len(body)))
-        # The service worker keeps the game for offline play; the server always has the newest.
-        self.send_header('Cache-Control', 'no-cache')
+        if encoding:
+            self.send_header('Content-Encoding', encoding)
+        if compressed:
+            self.send_header('Vary', 'Accept-Encoding')
+        # A file named after its contents is kept for good; any other may change with the next build
+        # and is asked for again (a 304 when it has not).
+        if kept_for_good:
+            self.send_header('Cache-Control', KEPT_FOR_GOOD)
+        else:
+            self.send_header('Cache-Control', 'no-cache')
+            self.send_header('ETag', tag)
         self.send_header('X-Content-Type-Options', 'nosniff')
         self.end_headers()
         if not head:

@@ -8,18 +8,26 @@
       as there (the engine only looks that a picture's or a sound's file exists). A sound kept as
       Ogg leaves its WAV out. The font files stay out too: the browser fetches them, and nothing in
       the program looks for them.
-  web_page.py page --out DIR --first-screens LIST
-      Puts the page files (web/; index.html with web/saved_data_look.js inline), the icons and the
-      pictures and sounds the browser decodes beside the built talisman.js/.wasm/.data in DIR, the
-      served addresses of the first screens' pictures (LIST, as build-web/first-screens.js prints
-      it) in first_screens.json, and writes the service worker with every file of the page and a
-      version from their contents. (tools/web_size.py DIR weighs the page.)
+  web_page.py page --game GAME_DIR --out DIR --first-screens LIST [--assets ASSETS]
+      Lays the page out in DIR (emptied first): the built talisman.js/.wasm/.data from GAME_DIR, the
+      page files (web/; index.html with web/saved_data_look.js and the served files' list inline),
+      the icons, and the pictures, sounds and fonts the browser fetches (from ASSETS, the source
+      tree's assets/ by default); the served addresses of the first screens' pictures (LIST, as
+      build-web/first-screens.js prints it) in first_screens.json. Every file but the page, its
+      manifest, icons and service worker is named after its contents (NAME.HASH.EXT), so that a
+      server may let browsers keep it for good; the pictures and the sounds are also put in one
+      package each, for the service worker to keep for offline play in two requests. Each file that
+      compresses is written beside itself compressed (.gz, and .br when the brotli tool is there),
+      for the server to send as it is. The service worker is written with what it keeps and a
+      version from the contents. (tools/web_size.py DIR weighs the page.)
 """
 import argparse
+import gzip
 import hashlib
 import json
 import os
 import shutil
+import subprocess
 import sys
 import urllib.parse
 
@@ -28,7 +36,22 @@ WEB = os.path.join(ROOT, 'web')
 # Page files copied as they are; the service worker is written from its template, and the page
 # (index.html) gets its head's script inline.
 PAGE_FILES = ['talisman_page.js', 'manifest.webmanifest']
-INLINE_SCRIPT = 'saved_data_look.js'
+INLINE_SCRIPTS = ['served_files.js', 'saved_data_look.js']
+# Asked for by these names (the address, the browser's update check, the manifest and its icons):
+# they keep them, and a server has browsers ask again each time whether they changed. Everything else
+# is named after its contents.
+FIXED_NAMES = ('index.html', 'service_worker.js', 'manifest.webmanifest')
+FIXED_FOLDERS = ('icons/',)
+HASH_LENGTH = 10
+# Sent compressed (the server picks .br or .gz by what the browser accepts); the rest are compressed
+# formats already.
+COMPRESSED_ENDINGS = ('.html', '.js', '.wasm', '.data', '.json', '.svg', '.webmanifest', '.ttf', '.otf', '.txt',
+                      '.pack')
+# Offline play needs every picture and sound: the service worker takes each group as one package
+# (a file of the files one after another) instead of hundreds of requests. The fonts are kept once
+# the page has fetched them: a player needs only the language's.
+PACKS = [('pictures', ('assets/Sprites/', 'assets/Icon/')), ('sounds', ('assets/BGM/', 'assets/SE/'))]
+LAZY_FOLDERS = ('assets/Fonts/',)
 # What the built game consists of (made by the emscripten link).
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is served as files next to the page: the pictures and sounds it
@@ -82,22 +105,16 @@ def copy_assets(src, dst, list_file):
         f.write(''.join(rel + '\n' for rel in listed))
 
 
-def served_url(rel):
-    """The address of the served asset REL relative to the page, each part encoded as the painter's
-    encodeURIComponent does."""
-    return '/'.join([SERVED_FOLDER] + [urllib.parse.quote(part, safe="!'()*") for part in rel.split('/')])
-
-
 # The entry of the first screens' list that names the preference telling a returning player.
 RETURNING_PREFERENCE = 'returning-preference'
 
 
-def write_first_screens(list_file, out):
+def write_first_screens(list_file, out, digests):
     """Writes OUT/first_screens.json: for each first screen, the addresses of its served pictures, and
     the preference that tells which of them a player sees."""
     with open(list_file) as f:
         screens = json.load(f)
-    urls = {screen: [served_url(rel) for rel in files if is_served(rel)]
+    urls = {screen: [served(SERVED_FOLDER + '/' + rel, digests) for rel in files if is_served(rel)]
             for screen, files in screens.items() if screen != RETURNING_PREFERENCE}
     urls[RETURNING_PREFERENCE] = screens[RETURNING_PREFERENCE]
     with open(os.path.join(out, 'first_screens.json'), 'w') as f:
@@ -105,76 +122,185 @@ def write_first_screens(list_file, out):
 
 
 def page_files(out):
-    """Every file the page needs, relative to OUT, sorted."""
+    """Every file laid out in OUT, relative to it with / between folders, sorted."""
     found = []
     for folder, dirs, files in os.walk(out):
-        dirs.sort()
         for name in files:
-            rel = os.path.relpath(os.path.join(folder, name), out).replace(os.sep, '/')
-            if rel == 'service_worker.js':
-                continue
-            found.append(rel)
+            found.append(os.path.relpath(os.path.join(folder, name), out).replace(os.sep, '/'))
     return sorted(found)
 
 
-def write_index(out):
-    """Writes OUT/index.html from web/index.html with the script INLINE_SCRIPT put inline: it runs as
-    soon as the head is read, with no fetch before it."""
+def is_fixed(rel):
+    return rel in FIXED_NAMES or rel.startswith(FIXED_FOLDERS)
+
+
+def content_hash(path):
+    with open(path, 'rb') as f:
+        return hashlib.sha256(f.read()).hexdigest()[:HASH_LENGTH]
+
+
+def hashed_name(rel, digest):
+    """REL with DIGEST put before its ending: assets/Sprites/a.svg -> assets/Sprites/a.DIGEST.svg."""
+    folder, name = rel.rsplit('/', 1) if '/' in rel else ('', rel)
+    stem, ext = os.path.splitext(name)
+    return (folder + '/' if folder else '') + stem + '.' + digest + ext
+
+
+def name_by_contents(out, rels):
+    """Renames each file REL of OUT after its contents; returns {rel: its digest}."""
+    digests = {}
+    for rel in rels:
+        digest = content_hash(os.path.join(out, rel))
+        os.rename(os.path.join(out, rel), os.path.join(out, hashed_name(rel, digest)))
+        digests[rel] = digest
+    return digests
+
+
+def served(rel, digests):
+    """The address relative to the page of the laid-out file REL, each part encoded as the painter's
+    encodeURIComponent does."""
+    name = hashed_name(rel, digests[rel]) if rel in digests else rel
+    return '/'.join(urllib.parse.quote(part, safe="!'()*") for part in name.split('/'))
+
+
+def write_index(out, digests, packs):
+    """Writes OUT/index.html from web/index.html: the scripts INLINE_SCRIPTS put inline (they run as soon
+    as the head is read, with no fetch before them; served_files.js with the list of the files named by
+    their contents) and every other file it names by its served address."""
     with open(os.path.join(WEB, 'index.html')) as f:
         page = f.read()
-    tag = '<script src="%s"></script>' % INLINE_SCRIPT
-    if page.count(tag) != 1:
-        sys.exit('web_page: web/index.html must load %s once, as %s' % (INLINE_SCRIPT, tag))
-    with open(os.path.join(WEB, INLINE_SCRIPT)) as f:
-        script = f.read()
-    if '</script' in script.lower():
-        sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % INLINE_SCRIPT)
+    for rel in sorted(digests, key=len, reverse=True):
+        page = page.replace('"%s"' % rel, '"%s"' % served(rel, digests))
+    for script_name in INLINE_SCRIPTS:
+        tag = '<script src="%s"></script>' % script_name
+        if page.count(tag) != 1:
+            sys.exit('web_page: web/index.html must load %s once, as %s' % (script_name, tag))
+        with open(os.path.join(WEB, script_name)) as f:
+            script = f.read()
+        if script_name == 'served_files.js':
+            script = script.replace('@DIGESTS@', json.dumps(digests, separators=(',', ':'), sort_keys=True))
+            script = script.replace('@SOUNDS@', json.dumps(packs.get('sounds'), separators=(',', ':')))
+        if '</script' in script.lower():
+            sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % script_name)
+        page = page.replace(tag, '<script>\n' + script + '</script>')
     with open(os.path.join(out, 'index.html'), 'w') as f:
-        f.write(page.replace(tag, '<script>\n' + script + '</script>'))
+        f.write(page)
 
 
 def copy_icons(out):
     # The PNG icons are rendered from the SVG by the native build's render_icon and kept in web/icons
     # (the browser.icons_match_svg test says when they are out of date).
     icons = os.path.join(out, 'icons')
-    if os.path.isdir(icons):
-        shutil.rmtree(icons)
     shutil.copytree(os.path.join(WEB, 'icons'), icons)
     shutil.copyfile(os.path.join(ROOT, 'assets', 'Icon', 'talisman.svg'), os.path.join(icons, 'talisman.svg'))
 
 
+def write_packs(out, digests):
+    """Writes each of PACKS (its files one after another) and returns what the service worker and the
+    page need to take them apart: {name: {url, files: [[address, type, length], ...]}}."""
+    packs = {}
+    for name, folders in PACKS:
+        members = sorted(rel for rel in digests if rel.startswith(folders))
+        if not members:
+            continue
+        rel = 'offline/%s.pack' % name
+        os.makedirs(os.path.join(out, 'offline'), exist_ok=True)
+        files = []
+        with open(os.path.join(out, rel), 'wb') as pack:
+            for member in members:
+                with open(os.path.join(out, hashed_name(member, digests[member])), 'rb') as f:
+                    data = f.read()
+                pack.write(data)
+                files.append([served(member, digests), content_type(member), len(data)])
+        digests.update(name_by_contents(out, [rel]))
+        packs[name] = {'url': served(rel, digests), 'files': files}
+    return packs
+
+
+TYPES = {'.svg': 'image/svg+xml', '.png': 'image/png', '.ogg': 'audio/ogg', '.wav': 'audio/wav'}
+
+
+def content_type(rel):
+    return TYPES.get(os.path.splitext(rel)[1].lower(), 'application/octet-stream')
+
+
+def compress(out):
+    """Writes a .gz (and with the brotli tool a .br) beside each file of OUT that compresses, when it is
+    smaller: the server sends it as it is."""
+    rels = [rel for rel in page_files(out) if rel.endswith(COMPRESSED_ENDINGS)]
+    for rel in rels:
+        path = os.path.join(out, rel)
+        with open(path, 'rb') as f:
+            data = f.read()
+        packed = gzip.compress(data, 9, mtime=0)
+        if len(packed) < len(data):
+            with open(path + '.gz', 'wb') as f:
+                f.write(packed)
+    brotli = shutil.which('brotli')
+    if not brotli:
+        return
+    paths = [os.path.join(out, rel) for rel in rels]
+    for start in range(0, len(paths), 200):
+        subprocess.run([brotli, '--best', '--keep', '--force'] + paths[start:start + 200], check=True)
+    for path in paths:
+        if os.path.getsize(path + '.br') >= os.path.getsize(path):
+            os.remove(path + '.br')
+
+
 def lay_out_page(args):
-    out = args.out
-    missing = [f for f in GAME_FILES if not os.path.isfile(os.path.join(out, f))]
+    out, game = args.out, args.game
+    missing = [f for f in GAME_FILES if not os.path.isfile(os.path.join(game, f))]
     if missing:
-        sys.exit('web_page: %s: the built game is missing %s' % (out, ', '.join(missing)))
+        sys.exit('web_page: %s: the built game is missing %s' % (game, ', '.join(missing)))
+    if os.path.isdir(out):
+        shutil.rmtree(out)
+    os.makedirs(out)
+    for name in GAME_FILES:
+        shutil.copyfile(os.path.join(game, name), os.path.join(out, name))
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(WEB, name), os.path.join(out, name))
-    write_index(out)
     copy_icons(out)
-    served = os.path.join(out, SERVED_FOLDER)
-    if os.path.isdir(served):
-        shutil.rmtree(served)
-    assets = os.path.join(ROOT, 'assets')
+    assets = args.assets or os.path.join(ROOT, 'assets')
     for rel in asset_files(assets):
         if is_served(rel):
-            dst = os.path.join(served, rel)
+            dst = os.path.join(out, SERVED_FOLDER, rel)
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             shutil.copyfile(os.path.join(assets, rel), dst)
-    write_first_screens(args.first_screens, out)
 
-    files = page_files(out)
+    digests = name_by_contents(out, [rel for rel in page_files(out) if not is_fixed(rel)])
+    write_first_screens(args.first_screens, out, digests)
+    digests.update(name_by_contents(out, ['first_screens.json']))
+    packs = write_packs(out, digests)
+    write_index(out, digests, packs)
+
+    # The service worker keeps the page, the program and its files one by one, the pictures and sounds
+    # by their packages, and the fonts once fetched; its version changes with any of them.
+    pack_members = {f[0] for pack in packs.values() for f in pack['files']}
+    lazy = sorted(served(rel, digests) for rel in digests if rel.startswith(LAZY_FOLDERS))
+    whole = sorted(served(rel, {}) for rel in page_files(out)
+                   if rel != 'service_worker.js' and not rel.startswith('offline/'))
+    kept = [url for url in whole if url not in pack_members and url not in lazy and url != 'index.html']
+    fresh = ['./'] + [url for url in kept if is_fixed(url)]
+    named = [url for url in kept if not is_fixed(url)]
+    # The version: every file's name (a name made from the contents says what they are) and the
+    # contents of those with a fixed name.
     digest = hashlib.sha256()
-    for rel in files:
+    for rel in page_files(out):
         digest.update(rel.encode() + b'\0')
-        with open(os.path.join(out, rel), 'rb') as f:
-            digest.update(f.read())
+        if is_fixed(rel):
+            with open(os.path.join(out, rel), 'rb') as f:
+                digest.update(f.read())
+    version = digest.hexdigest()[:16]
     with open(os.path.join(WEB, 'service_worker.js')) as f:
         worker = f.read()
-    worker = worker.replace('@VERSION@', digest.hexdigest()[:16])
-    worker = worker.replace('@FILES@', json.dumps(['./'] + files, indent=0))
+    worker = worker.replace('@VERSION@', version)
+    worker = worker.replace('@FRESH@', json.dumps(fresh, indent=0))
+    worker = worker.replace('@FILES@', json.dumps(named, indent=0))
+    worker = worker.replace('@PACKS@', json.dumps(list(packs.values()), separators=(',', ':')))
+    worker = worker.replace('@LAZY@', json.dumps(lazy, indent=0))
     with open(os.path.join(out, 'service_worker.js'), 'w') as f:
         f.write(worker)
+    compress(out)
 
 
 def main():
@@ -185,8 +311,10 @@ def main():
     a.add_argument('--to', dest='dst', required=True)
     a.add_argument('--list', required=True)
     p = sub.add_parser('page')
+    p.add_argument('--game', required=True)
     p.add_argument('--out', required=True)
     p.add_argument('--first-screens', required=True)
+    p.add_argument('--assets')
     args = parser.parse_args()
     if args.command == 'assets':
         copy_assets(args.src, args.dst, args.list)

@@ -5,8 +5,9 @@
     python3 tools/web_size.py --budget 2000000 FILE_OR_FOLDER...
 
 Each file counts as a server sends it with gzip (level 9); a folder counts every file in it, grouped
-by extension (README.md files are left out: nothing loads them). Exit status 1 when the total is over
---budget bytes.
+by extension (README.md files are left out: nothing loads them, and so are the compressed copies a
+page's layout puts beside a file, NAME.gz and NAME.br, and its offline/ packages, which hold the
+pictures and sounds it has one by one too). Exit status 1 when the total is over --budget bytes.
 """
 
 import argparse
@@ -24,8 +25,11 @@ def shipped_files(paths):
         if not os.path.isdir(path):
             raise SystemExit("web_size: no such file or folder: " + path)
         for folder, _, names in sorted(os.walk(path)):
+            if "offline" in os.path.relpath(folder, path).split(os.sep):
+                continue
             for name in sorted(names):
-                if name != "README.md":
+                copy_of = os.path.splitext(name)[0] if name.endswith((".gz", ".br")) else None
+                if name != "README.md" and not (copy_of and copy_of in names):
                     ext = os.path.splitext(name)[1] or name
                     yield os.path.join(folder, name), "%s/*%s" % (os.path.basename(path.rstrip("/")), ext)
 

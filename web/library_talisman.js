@@ -65,9 +65,13 @@ var LibraryTalisman = {
       return promise;
     },
 
-    // Resolves to FILE's bytes in an ArrayBuffer of their own (decoding takes it over): fetched from
-    // the served asset folder when the file is in it, else copied from the program's files.
+    // Resolves to FILE's bytes in an ArrayBuffer of their own (decoding takes it over): from the page's
+    // package of sounds when it has the file (web/served_files.js), else fetched from the served asset
+    // folder when the file is in it, else copied from the program's files.
     bytesOf: function(file) {
+      var url = TalismanPaint.urlOf(file);
+      var pack = typeof talismanSoundPack == 'object' ? talismanSoundPack : null;
+      if (url && pack && pack.has(url)) return pack.bytesOf(url);
       return TalismanPaint.bytesOf(file).then(function(data) {
         return data instanceof ArrayBuffer ? data : data.slice().buffer;
       });

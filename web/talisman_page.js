@@ -82,7 +82,7 @@
       return bytes().then(WebAssembly.compile);
     });
   }
-  var program = compileProgram('talisman.wasm');
+  var program = compileProgram(talismanServed('talisman.wasm'));
 
   // What the page's head found of the saved data (web/saved_data_look.js).
   var savedData = window.talismanSavedData;
@@ -94,6 +94,9 @@
   // title of a returning player) are fetched and decoded while the program compiles, only those of
   // the screen the saved preferences lead to; the painter takes them from here, and decodes anything
   // that failed here again itself.
+  var firstFrameIn;
+  var firstFrameShown = new Promise(function(resolve) { firstFrameIn = resolve; });
+
   var earlyPictures = new Map();
   var firstScreens = null;  // the list, once fetched
   var firstPicturesIn;      // called once every early picture is decoded or has failed
@@ -127,7 +130,7 @@
     Promise.all(decoding).then(firstPicturesIn);
   }
 
-  fetch('first_screens.json')
+  fetch(talismanServed('first_screens.json'))
       .then(function(response) { return response.ok ? response.json() : {}; })
       .catch(function() { return {}; })
       .then(function(screens) {
@@ -140,6 +143,8 @@
     talismanEarlyPictures: earlyPictures,
     talismanFirstScreen: '',  // the screen whose pictures were decoded early (the page's tests read it)
     canvas: canvas,
+    // The asset package (and any other file the loader asks for) under its served name.
+    locateFile: function(path, prefix) { return prefix + talismanServed(path); },
     instantiateWasm: function(imports, receive) {
       program.then(function(module) {
         return WebAssembly.instantiate(module, imports).then(function(instance) { return [instance, module]; });
@@ -171,7 +176,10 @@
         });
       });
     }],
-    onFirstFrame: function() { say(''); },
+    onFirstFrame: function() {
+      say('');
+      firstFrameIn();
+    },
     onGameError: function(text) { say('The game cannot start: ' + text); },
     print: function(text) { console.log(text); },
     // The game's log goes to standard error; only its errors are errors on the page's console.
@@ -180,8 +188,22 @@
   };
   fit();
 
+  // One session runs one version. A new version the service worker fetched in the background waits;
+  // at the next visit it takes over before the game starts, and the page loads again from it (the
+  // old version's files go with its cache, so a session that went on would miss them).
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.getRegistration().then(function(registration) {
+      if (!registration || !registration.waiting || Module.calledRun) return;
+      navigator.serviceWorker.addEventListener('controllerchange', function() { location.reload(); });
+      registration.waiting.postMessage('take-over');
+    });
+  }
+
+  // The service worker is registered once the first frame is shown and the sounds (fetched from
+  // then on) are in: it takes what the page fetched from the browser's cache instead of fetching it
+  // again, and does not compete with the page's own fetches.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function() {
+    firstFrameShown.then(function() { return talismanSoundPack.settled(); }).then(function() {
       navigator.serviceWorker.register('service_worker.js').catch(function(e) {
         console.error('no offline play: ' + e);
       });

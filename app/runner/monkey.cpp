@@ -5,7 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/catch_site.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
@@ -213,7 +212,7 @@ class Monkey {
 
 }  // namespace
 
-CATCH_SITE int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
+int runMonkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver) {
   Monkey monkey(run, engine, driver);
   try {
     monkey.play();

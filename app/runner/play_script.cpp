@@ -11,7 +11,6 @@
 
 #include "app/runner/printable.h"
 #include "app/runner/scene_lookup.h"
-#include "engine/catch_site.h"
 #include "engine/files.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
@@ -373,7 +372,7 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
   return true;
 }
 
-CATCH_SITE int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {
+int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {
   ScriptRunner runner(engine, driver);
   for (const ScriptLine& line : lines) {
     try {

@@ -7,7 +7,6 @@
 #include "app/runner/play_script.h"
 #include "app/runner/printable.h"
 #include "app/runner/string_problems.h"
-#include "engine/catch_site.h"
 #include "engine/loader.h"
 #include "stages/stage_table.h"
 
@@ -21,7 +20,7 @@ bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
   return false;
 }
 
-CATCH_SITE int runHeadless(const Options& options) {
+int runHeadless(const Options& options) {
   std::vector<ScriptLine> lines;
   if (!readScriptOption(options, lines)) return 2;
   if (options.monkeyStage && *options.monkeyStage > stages::lastStage()) {
@@ -53,7 +52,7 @@ CATCH_SITE int runHeadless(const Options& options) {
   return finishRun(engine, status);
 }
 
-CATCH_SITE int checkAllAssets(const Options& options, const DecodeCheck& decode) {
+int checkAllAssets(const Options& options, const DecodeCheck& decode) {
   Options checking = options;
   checking.dataDir.clear();  // a check stores nothing
   Game game(checking);

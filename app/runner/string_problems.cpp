@@ -1,9 +1,9 @@
 #include "app/runner/string_problems.h"
 
-#include "engine/catch_site.h"
 #include "engine/error.h"
 #include "engine/string_check.h"
 #include "game/text_language.h"
+#include "items/item_catalogue.h"
 #include "services/ad_mediation_sdk.h"
 
 namespace app {
@@ -12,12 +12,15 @@ const std::vector<NamedString>& gameNamedStrings() {
   static const std::vector<NamedString> named = [] {
     std::vector<NamedString> all;
     for (const char* id : services::AdMediationSdk::kStringIds) all.push_back({id, "the ad screens"});
+    // The pickup dialog names every item it can show.
+    for (std::string_view item : items::kItemNames)
+      all.push_back({items::itemNameId(item), "the pickup dialog (item \"" + std::string(item) + "\")"});
     return all;
   }();
   return named;
 }
 
-CATCH_SITE std::vector<std::string> stringProblems(engine::Assets& assets, bool wholeGame) {
+std::vector<std::string> stringProblems(engine::Assets& assets, bool wholeGame) {
   std::vector<std::string> problems;
   // Only a language whose table is there is compared: a missing table is the game's English.
   std::string englishFile = assets.root() + "/" + game::stringTablePath(game::kFallbackLanguage) + ".json";

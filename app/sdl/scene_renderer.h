@@ -34,6 +34,8 @@ class SceneRenderer {
   // Makes the next draw() draw: what was drawn last may be gone (a resize, an expose, a lost target,
   // a screenshot read back).
   void redrawNext() { painter_.redrawNext(); }
+  // True when the last draw() left its frame out because a picture or label is not ready yet.
+  bool waiting() const { return painter_.waiting(); }
 
   SpriteTextures& sprites() { return sprites_; }
   TextTextures& texts() { return texts_; }

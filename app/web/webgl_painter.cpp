@@ -5,7 +5,6 @@
 #include "app/paint/frame_pictures.h"
 #include "app/web/web_paint_calls.h"
 #include "engine/assets.h"
-#include "engine/catch_site.h"
 #include "engine/engine.h"
 #include "engine/error.h"
 
@@ -32,7 +31,7 @@ void WebGlPainter::setFonts(const LabelFonts& fonts) {
   fontsSet_ = true;
 }
 
-CATCH_SITE void WebGlPainter::useFontsOf(engine::Engine& engine) {
+void WebGlPainter::useFontsOf(engine::Engine& engine) {
   if (fontsSet_) return;
   try {
     setFonts(labelFontsFor(engine.assets(), engine.strings().language()));

@@ -159,12 +159,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // Where FILE, a path in the program's file system, is served: under the served asset folder when
-    // it is in the asset folder; null for a file the page does not serve.
+    // it is in the asset folder (by the name the page serves it under, web/served_files.js, when the
+    // page has one); null for a file the page does not serve.
     urlOf: function(file) {
       var dir = TalismanPaint.assetDir;
       if (TalismanPaint.assetUrl && dir && file.startsWith(dir + '/')) {
-        var rest = file.substring(dir.length + 1).split('/').map(encodeURIComponent).join('/');
-        return TalismanPaint.assetUrl + '/' + rest;
+        var path = TalismanPaint.assetUrl + '/' + file.substring(dir.length + 1);
+        if (typeof talismanServed == 'function') path = talismanServed(path);
+        return path.split('/').map(encodeURIComponent).join('/');
       }
       return null;
     },

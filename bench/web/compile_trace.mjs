@@ -6,7 +6,7 @@
 // need a program built with them (see start_profile.mjs's header):
 //   node bench/web/compile_trace.mjs [--rounds N] [--top N] [--json FILE] build-web-prof/page
 // The first loads warm the browser up; the last one is traced.
-import {readFileSync, writeFileSync, mkdtempSync, rmSync} from 'node:fs';
+import {readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {PHONE, launch, serve} from '../../tests/browser/page_driver.mjs';
@@ -60,7 +60,9 @@ function functionNames(bytes) {
   return names;
 }
 
-const names = functionNames(readFileSync(path.join(pageDir, 'talisman.wasm')));
+// The program is laid out under a name made from its contents (talisman.HASH.wasm).
+const program = readdirSync(pageDir).find((name) => /^talisman\.[0-9a-f]+\.wasm$/.test(name));
+const names = functionNames(readFileSync(path.join(pageDir, program)));
 if (names.size === 0) console.error('compile_trace: the program has no name section; indices are shown');
 
 const traceDir = mkdtempSync(path.join(tmpdir(), 'talisman-trace-'));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,13 @@ TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {
   fs::remove(scratch / "assets/SE/brak.ogg");
   fs::remove(scratch / "assets/Prefabs/HINT/Hint7.json");
   fs::remove(scratch / "assets/Prefabs/RESULT/GameClear.json");
+  // An item the pickup dialog cannot name, in no table at all.
+  for (const char* language : {"en", "ja", "zh-Hans"}) {
+    std::string table = scratch / ("assets/Text/" + std::string(language) + ".json");
+    nlohmann::json words = nlohmann::json::parse(readFile(table));
+    words.erase("item.moppu");
+    std::ofstream(table) << words.dump();
+  }
   Result r = run({"--check-assets", "--assets", scratch / "assets"});
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   std::string root = scratch / "assets";
@@ -433,7 +441,8 @@ TEST_F(CommandLineTest, CheckAssetsNamesWhatTheCodeAndTablesNameButIsMissing) {
        {root + ": SE/brak (.wav or .ogg) is missing (named by the sound table)\n",
         root + ": Prefabs/HINT/Hint7.json is missing (named by stage 7 in the stage table)\n",
         root + ": Prefabs/RESULT/GameClear.json is missing (named by the game's code)\n",
-        std::string("3 problems\n")})
+        "the pickup dialog (item \"moppu\"): no string 'item.moppu' in " + root + "/Text/en.json\n",
+        std::string("4 problems\n")})
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out << "expected: " << line;
 }
 

@@ -68,7 +68,7 @@ await runPageTest('page edges', dir, async (session) => {
     assert.equal(await page.evaluate(() => Module.talismanFirstScreen), 'first-run');
     // The opening's backdrop is opaque and covers the view: the main scene's other screens under it
     // are not rasterised, only the opening's own (taken as see-through, 15 pictures are made, not 6).
-    const screens = await page.evaluate(() => fetch('first_screens.json').then((r) => r.json()));
+    const screens = await page.evaluate(() => fetch(talismanServed('first_screens.json')).then((r) => r.json()));
     const opening = screens['first-run'];
     const made = await page.evaluate(() => window.picturesBeforeFirst);
     assert.ok(made > 0 && made <= opening.length,

@@ -23,7 +23,7 @@ const kMostMeanDifference = 4;
 async function checkEarlyPictures(page, screen, left = []) {
   await page.waitForFunction(() => (Module.talismanFrames || 0) > 0);
   const early = await page.evaluate(async () => {
-    const screens = await (await fetch('first_screens.json')).json();
+    const screens = await (await fetch(talismanServed('first_screens.json'))).json();
     const chosen = Module.talismanFirstScreen;
     return {chosen, listed: screens[chosen] || [], untaken: [...Module.talismanEarlyPictures.keys()]};
   });
@@ -112,7 +112,7 @@ await runPageTest('browser test', dir, async ({server, browser}) => {
   assert.equal(stored.clear, 1, 'stored: ' + JSON.stringify(stored));
   assert.equal(stored.OPON, 1);
   assert.equal((await probe(page, 'pref clear')).value, 1);
-  await checkEarlyPictures(page, 'returning', [/_ja\.svg$/, /_zh\.svg$/]);
+  await checkEarlyPictures(page, 'returning', [/_ja\.[0-9a-f]+\.svg$/, /_zh\.[0-9a-f]+\.svg$/]);
   // No opening the second time: the first tap goes to the stage select, with stage 2 open and 3 not.
   await sleep(500);
   assert.equal((await probe(page, 'active opening')).value, 0);

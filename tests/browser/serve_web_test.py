@@ -1,4 +1,6 @@
-"""The page server: right types for what the page loads, nothing outside its folder, loopback only."""
+"""The page server: right types for what the page loads, compressed copies and caching as a laid-out
+page needs them, nothing outside its folder, loopback only; a status for every request, one line for a
+bad port, idle connections dropped."""
 import errno
 import http.client
 import importlib.util
@@ -11,6 +13,8 @@ import threading
 import time
 import unittest
 from unittest import mock
+
+import page_headers
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SERVER = os.path.join(ROOT, 'tools', 'serve_web.py')
@@ -86,6 +90,15 @@ class ServeWebTest(unittest.TestCase):
                 status, _, body = self.get(path)
                 self.assertEqual(status, 404)
                 self.assertNotIn(b'outside', body)
+
+    def test_compression_and_caching(self):
+        with tempfile.TemporaryDirectory() as page:
+            page_headers.lay_out(page)
+            server, port = start_server(page)
+            try:
+                page_headers.check_page_headers(self, port)
+            finally:
+                stop_server(server)
 
     def test_head_has_no_body(self):
         status, kind, body = self.get('/talisman.wasm', method='HEAD')

@@ -5,28 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/strings.h"
 #include "game/text_language.h"
+#include "tests/game/string_table_files.h"
 
 namespace gametest {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Strings;
-
-const fs::path kTextDir = fs::path(TALISMAN_TEST_DIR) / ".." / "assets" / "Text";
-
-Strings::Table readTable(const std::string& language) {
-  fs::path file = kTextDir / (language + ".json");
-  std::ifstream in(file);
-  if (!in) ADD_FAILURE() << "no table " << file;
-  return in ? Strings::readTable(nlohmann::json::parse(in), file.string()) : Strings::Table{};
-}
 
 // True for the code points of kana, CJK ideographs and full-width forms.
 bool isWide(char32_t c) {

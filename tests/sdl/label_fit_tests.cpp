@@ -1,6 +1,7 @@
 // Every label of the game's scenes and templates, in every language, laid out at its box in its
 // language's font as the window lays it out: it fits (wrapped or set smaller, never cut), and its font
-// has every character it shows.
+// has every character it shows. A label whose words the code sets (the pickup dialog's item name) is
+// laid out with each of them.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/strings.h"
 #include "engine/ui.h"
 #include "game/text_language.h"
+#include "items/item_catalogue.h"
 
 namespace {
 
@@ -86,6 +88,18 @@ class LabelFit : public ::testing::TestWithParam<std::string> {
   static std::string named(const engine::Text& text) {
     return text.textId.empty() ? "the literal \"" + text.text + "\"" : "'" + text.textId + "'";
   }
+  // Every (id, words) the label can show: its own, and for the pickup dialog's name label, whose
+  // words the code sets, every item's name.
+  std::vector<std::pair<std::string, std::string>> shownVariants(const engine::Text& text) const {
+    std::vector<std::pair<std::string, std::string>> variants{{named(text), shown(text)}};
+    if (text.textId.rfind(kItemNamePrefix, 0) != 0) return variants;
+    for (std::string_view item : items::kItemNames) {
+      std::string id = items::itemNameId(item);
+      variants.push_back({"'" + id + "'", engine_->strings().format(id, {})});
+    }
+    return variants;
+  }
+  static constexpr std::string_view kItemNamePrefix = "item.";
 
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::unique_ptr<engine::GameObject>> roots_;
@@ -97,32 +111,33 @@ class LabelFit : public ::testing::TestWithParam<std::string> {
 TEST_P(LabelFit, EveryLabelFitsItsBox) {
   ASSERT_GT(labels_.size(), 300u) << "the scene and the templates were read";
   for (const Label& label : labels_) {
-    std::string text = shown(*label.text);
-    if (text.empty() || label.pixelSize < 1) continue;
-    TTF_Font* font = label.text->bold ? bold_ : regular_;
-    app::FittedText fitted = app::fitText(font, text, label.pixelSize, label.boxW, label.boxH);
-    SDL_Surface* surface = app::renderFitted(font, fitted, app::TextAlign::Center);
-    ASSERT_NE(surface, nullptr) << named(*label.text) << ": " << TTF_GetError();
-    int drawnW = surface->w;
-    SDL_FreeSurface(surface);
-    EXPECT_TRUE(fitted.fits && drawnW <= label.boxW)
-        << GetParam() << ": " << named(*label.text) << " overflows its " << label.boxW << "x" << label.boxH
-        << " box at " << label.where << ": " << fitted.width << "x" << fitted.height << " even at "
-        << fitted.pixelSize << " px (asked " << label.pixelSize << ")";
+    for (const auto& [name, text] : shownVariants(*label.text)) {
+      if (text.empty() || label.pixelSize < 1) continue;
+      TTF_Font* font = label.text->bold ? bold_ : regular_;
+      app::FittedText fitted = app::fitText(font, text, label.pixelSize, label.boxW, label.boxH);
+      SDL_Surface* surface = app::renderFitted(font, fitted, app::TextAlign::Center);
+      ASSERT_NE(surface, nullptr) << name << ": " << TTF_GetError();
+      int drawnW = surface->w;
+      SDL_FreeSurface(surface);
+      EXPECT_TRUE(fitted.fits && drawnW <= label.boxW)
+          << GetParam() << ": " << name << " overflows its " << label.boxW << "x" << label.boxH << " box at "
+          << label.where << ": " << fitted.width << "x" << fitted.height << " even at " << fitted.pixelSize
+          << " px (asked " << label.pixelSize << ")";
+    }
   }
 }
 
 TEST_P(LabelFit, TheFontHasEveryCharacterALabelShows) {
   for (const Label& label : labels_) {
     TTF_Font* font = label.text->bold ? bold_ : regular_;
-    std::string text = shown(*label.text);
-    for (size_t i = 0; i < text.size();) {
-      char32_t c = engine::nextCodePoint(text, i);
-      if (c == U'\n') continue;
-      EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
-          << GetParam() << ": " << named(*label.text) << " shows U+" << std::hex << static_cast<uint32_t>(c)
-          << ", which its font lacks";
-    }
+    for (const auto& [name, text] : shownVariants(*label.text))
+      for (size_t i = 0; i < text.size();) {
+        char32_t c = engine::nextCodePoint(text, i);
+        if (c == U'\n') continue;
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
+            << GetParam() << ": " << name << " shows U+" << std::hex << static_cast<uint32_t>(c)
+            << ", which its font lacks";
+      }
   }
 }
 
