@@ -312,6 +312,22 @@ TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
   EXPECT_TRUE(nothingStored());
 }
 
+// Thousands of levels through children (a label at the bottom for the string check to look for)
+// once ended the check on the stack's end instead of with the loader's bound.
+TEST_F(CommandLineTest, CheckAssetsReportsDeepNestingInsteadOfCrashing) {
+  const int levels = 200000;  // far past what the stack holds for an unbounded walk
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+  text += R"({"name": "label", "components": [{"type": "Text", "textId": "no.such.id"}]})";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  scratch.write("assets/Prefabs/Deep.json", text);
+  Result r = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.out.find(scratch / "assets/Prefabs/Deep.json: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("objects are nested more than 64 deep"), std::string::npos) << r.out.substr(0, 2000);
+  EXPECT_NE(r.out.find("1 problem\n"), std::string::npos) << r.out.substr(0, 2000);
+}
+
 TEST_F(CommandLineTest, CheckAssetsNamesSharedNamesTheGameBindsOrLooksUp) {
   // "note" is bound by a field, PlayManager is looked up by the game, "shade" is decoration.
   scratch.write("assets/Prefabs/Twice.json", R"({"name": "Twice",
