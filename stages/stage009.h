@@ -1,7 +1,7 @@
-// Stage 9: a drum-loving ghost sits in a festival storeroom. Given a stick it knocks the beater off
-// the wardrobe; the beater booms on the big drum, which shakes a small drum loose; the ghost drums
-// the small one until the pen pops out. The beater itself in the ghost's hands, or a tap on the
-// festival mask, ends the game.
+// Stage 9: a drum-loving ghost sits in a festival storeroom. Given a stick it jumps, and the thump
+// brings the beater off the wardrobe and a small drum off the shelf; the ghost drums the small one
+// until the pen pops out. The beater may boom on the big drum; in the ghost's hands it ends the game,
+// as does a tap on the festival mask.
 #pragma once
 
 #include "stages/stage_controller.h"
@@ -14,8 +14,8 @@ class Stage009 : public StageController {
 
   engine::GameObject* pen = nullptr;  // revealed by the small drum's scene
   engine::GameObject* kami = nullptr;
-  engine::GameObject* taiko = nullptr;     // the small drum
-  engine::GameObject* tataki = nullptr;    // the beater, revealed by the stick's scene
+  engine::GameObject* taiko = nullptr;     // the small drum, down once the stick's scene is over
+  engine::GameObject* tataki = nullptr;    // the beater, knocked down by the stick's scene
   engine::GameObject* bou = nullptr;       // the stick
   engine::GameObject* objtaiko = nullptr;  // the big drum standing in the room
   engine::GameObject* tanahuta = nullptr;  // the opened cupboard, shown by its tap

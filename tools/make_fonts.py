@@ -57,6 +57,7 @@ FACES = {
     },
 }
 ASCII = {chr(c) for c in range(0x20, 0x7F)}
+NOT_DRAWN = {"\n", "\u2060"}
 
 
 def table(language):
@@ -90,7 +91,10 @@ def characters(language, literals):
             where.setdefault(ch, f"the label text \"{text}\"")
     for ch in ASCII:
         where.setdefault(ch, "printable ASCII")
-    where.pop("\n", None)
+    # Line breaks and word joiners (U+2060, which keeps a word of Chinese or Japanese on one line) are
+    # read by the line breaker and never drawn.
+    for ch in NOT_DRAWN:
+        where.pop(ch, None)
     return where
 
 

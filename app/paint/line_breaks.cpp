@@ -1,6 +1,7 @@
 #include "app/paint/line_breaks.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/strings.h"
 
@@ -45,8 +46,30 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(a, b - a);
 }
 
-void breakParagraph(std::string_view text, int maxWidth, const MeasureText& measure,
-                    std::vector<std::string>& lines) {
+// U+2060 WORD JOINER: the tables write it inside a word of a script without spaces (木\u2060块) so
+// that the word stays on one line; it is never drawn.
+constexpr std::string_view kWordJoiner = "\u2060";
+
+// TEXT without its word joiners, and the byte offsets (in what is left) where one stood.
+struct Joined {
+  std::string text;
+  std::set<size_t> noBreakAt;
+};
+Joined withoutJoiners(std::string_view text) {
+  Joined out;
+  for (size_t from = 0;;) {
+    size_t at = text.find(kWordJoiner, from);
+    out.text += text.substr(from, at == std::string_view::npos ? at : at - from);
+    if (at == std::string_view::npos) break;
+    out.noBreakAt.insert(out.text.size());
+    from = at + kWordJoiner.size();
+  }
+  return out;
+}
+
+// TEXT is a paragraph starting at byte BASE of the text whose joiners NO_BREAK_AT lists.
+void breakParagraph(std::string_view text, size_t base, const std::set<size_t>& noBreakAt, int maxWidth,
+                    const MeasureText& measure, std::vector<std::string>& lines) {
   // The pieces between break opportunities, each with the spaces that follow it.
   std::vector<std::string_view> pieces;
   size_t start = 0, i = 0;
@@ -54,7 +77,7 @@ void breakParagraph(std::string_view text, int maxWidth, const MeasureText& meas
   while (i < text.size()) {
     size_t at = i;
     char32_t c = engine::nextCodePoint(text, i);
-    if (at > 0 && mayBreakBetween(previous, c)) {
+    if (at > 0 && !noBreakAt.contains(base + at) && mayBreakBetween(previous, c)) {
       pieces.push_back(text.substr(start, at - start));
       start = at;
     }
@@ -75,7 +98,9 @@ void breakParagraph(std::string_view text, int maxWidth, const MeasureText& meas
 
 }  // namespace
 
-std::vector<std::string> breakLines(std::string_view text, int maxWidth, const MeasureText& measure) {
+std::vector<std::string> breakLines(std::string_view original, int maxWidth, const MeasureText& measure) {
+  Joined joined = withoutJoiners(original);
+  std::string_view text = joined.text;
   std::vector<std::string> lines;
   size_t from = 0;
   while (true) {
@@ -83,7 +108,7 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth, const M
     std::string_view paragraph =
         text.substr(from, newline == std::string_view::npos ? newline : newline - from);
     if (maxWidth > 0)
-      breakParagraph(paragraph, maxWidth, measure, lines);
+      breakParagraph(paragraph, from, joined.noBreakAt, maxWidth, measure, lines);
     else
       lines.emplace_back(paragraph);
     if (newline == std::string_view::npos) break;

@@ -1,6 +1,7 @@
 // Where a label's text breaks into lines: at spaces, and between the characters of a script written
 // without spaces (Japanese, Chinese), never before closing punctuation or a small kana nor after an
-// opening bracket. No SDL here: the width of a run of text comes from the caller.
+// opening bracket, nor at a word joiner (U+2060, which keeps a word of such a script together and is
+// never drawn). No SDL here: the width of a run of text comes from the caller.
 #pragma once
 
 #include <functional>

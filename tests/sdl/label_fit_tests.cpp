@@ -100,6 +100,7 @@ class LabelFit : public ::testing::TestWithParam<std::string> {
     return variants;
   }
   static constexpr std::string_view kItemNamePrefix = "item.";
+  static constexpr char32_t kWordJoiner = U'\u2060';
 
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::unique_ptr<engine::GameObject>> roots_;
@@ -133,7 +134,7 @@ TEST_P(LabelFit, TheFontHasEveryCharacterALabelShows) {
     for (const auto& [name, text] : shownVariants(*label.text))
       for (size_t i = 0; i < text.size();) {
         char32_t c = engine::nextCodePoint(text, i);
-        if (c == U'\n') continue;
+        if (c == U'\n' || c == kWordJoiner) continue;  // read by the line breaker, never drawn
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
             << GetParam() << ": " << name << " shows U+" << std::hex << static_cast<uint32_t>(c)
             << ", which its font lacks";

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NotAfterAnOpeningBracket", "あ「いう」", 40, {"あ", "「い", "う」"}},
         BreakCase{"ChineseBetweenCharacters", "找到东西啦！", 80, {"找到东西", "啦！"}},
         BreakCase{"LatinInsideJapaneseStaysWhole", "あOK", 30, {"あ", "OK"}},
-        BreakCase{"SpacesAtABreakGo", "a  b", 10, {"a", "b"}}),
+        BreakCase{"SpacesAtABreakGo", "a  b", 10, {"a", "b"}},
+        // 拿起木块: without the joiner the word 木块 would be split at 60 px.
+        BreakCase{"AWordJoinerKeepsAWordTogether", "拿起木\u2060块", 60, {"拿起", "木块"}},
+        BreakCase{"AJoinerIsNeverShown", "木\u2060块", 0, {"木块"}},
+        BreakCase{"JoinersInSeveralParagraphs", "格\u2060子\n木\u2060块啦", 40, {"格子", "木块", "啦"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineBreaks, AMalformedByteIsACharacterOfItsOwn) {

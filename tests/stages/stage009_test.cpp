@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "tests/game/game_fixture.h"
 
@@ -75,34 +76,32 @@ TEST_F(Stage009Test, EachSceneOfTheChainGivesTheControlsBackExactlyOnTimeAndReve
     std::function<void()> start;
     const char* scene;
     double seconds;
-    const char* revealed;  // null: nothing new
+    std::vector<const char*> revealed;
     bool sceneStays;       // the scene object stays as the resting picture
   };
   const Case cases[] = {
       {"the stick on the ghost", [this] { give("bou"); }, [this] { drop("drop1"); }, "anim3",
-       stages::Stage009::kStickSeconds, "tataki", false},
+       stages::Stage009::kStickSeconds, {"tataki", "taiko"}, false},
       {"a bare hand on the big drum", [] {},
        [this] {
          onSheet(2);
          press("TapOBJtaiko");
        },
-       "anim7", stages::Stage009::kBigDrumTapSeconds, nullptr, false},
+       "anim7", stages::Stage009::kBigDrumTapSeconds, {}, false},
       {"the beater on the big drum", [this] { give("tataki"); }, [this] { drop("drop2"); }, "anim8",
-       stages::Stage009::kBeaterOnBigDrumSeconds, "taiko", true},
+       stages::Stage009::kBeaterOnBigDrumSeconds, {}, true},
       {"the small drum on the ghost",
        [this] {
          giveStick();
          give("taiko");
        },
-       [this] { drop("drop1"); }, "anim5", stages::Stage009::kSmallDrumSeconds, "pen", false},
+       [this] { drop("drop1"); }, "anim5", stages::Stage009::kSmallDrumSeconds, {"pen"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bootIntoStage(9);
     c.setUp();
-    if (c.revealed) {
-      EXPECT_FALSE(active(c.revealed));
-    }
+    for (const char* item : c.revealed) EXPECT_FALSE(active(item)) << item;
     c.start();
     EXPECT_TRUE(active(c.scene));
     EXPECT_FALSE(active("taku"));
@@ -110,16 +109,12 @@ TEST_F(Stage009Test, EachSceneOfTheChainGivesTheControlsBackExactlyOnTimeAndReve
     int frames = static_cast<int>(std::lround(c.seconds * 60));
     step(frames - 2);
     EXPECT_TRUE(locked());
-    if (c.revealed) {
-      EXPECT_FALSE(active(c.revealed));
-    }
+    for (const char* item : c.revealed) EXPECT_FALSE(active(item)) << item;
     step();
     EXPECT_TRUE(unlocked());
     EXPECT_TRUE(active("taku"));
     EXPECT_EQ(active(c.scene), c.sceneStays);
-    if (c.revealed) {
-      EXPECT_TRUE(active(c.revealed));
-    }
+    for (const char* item : c.revealed) EXPECT_TRUE(active(item)) << item;
     EXPECT_FALSE(active("GameOver(Clone)"));
   }
 }
