@@ -36,6 +36,12 @@ bool DataFolderLock::take(const std::string& dir, std::string& why) {
   int locked;
   do locked = ::flock(fd, LOCK_EX | LOCK_NB);
   while (locked != 0 && errno == EINTR);
+  if (locked != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS)) {
+    // A file system without locks (some network ones): saving on is safer than never saving, and
+    // each save's own temporary file and rename still keep the store whole.
+    ::close(fd);
+    return true;
+  }
   if (locked != 0) {
     int error = errno;
     ::close(fd);

@@ -15,7 +15,8 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   // Takes the lock of DIR without waiting; false with WHY (a sentence for the player) when another
-  // running copy holds it or it cannot be taken.
+  // running copy holds it or it cannot be taken. True without holding it on a file system that has
+  // no locks.
   bool take(const std::string& dir, std::string& why);
   bool held() const { return fd_ >= 0; }
 
