@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace {

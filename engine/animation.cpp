@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace engine {

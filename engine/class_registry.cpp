@@ -1,5 +1,7 @@
 #include "engine/class_registry.h"
 
+#include "engine/error.h"
+
 namespace engine {
 
 const char* argKindName(MethodInfo::Arg arg) {
@@ -42,16 +44,16 @@ void ClassInfo::addMethod(std::string_view name, MethodInfo::Arg arg,
 ClassInfo& Registry::add(std::string_view name, const ClassMaker& maker) { return add(name, maker, nullptr); }
 
 ClassInfo& Registry::add(std::string_view name, const ClassMaker& maker, std::function<void(ClassInfo&)> more) {
+  // Replacing a class would make every asset that names it build the other one, unnoticed.
+  if (byName_.contains(name)) throw EngineError("a class named '" + std::string(name) + "' is already registered");
   auto info = std::make_unique<ClassInfo>();
   info->name = name;
   info->create = maker.create;
   info->bindOwn_ = maker.bind;
   info->bindMore_ = std::move(more);
   ClassInfo& ref = *info;
-  if (auto old = byName_.find(name); old != byName_.end())  // re-registered: forget the old class
-    std::erase_if(byType_, [&](const auto& entry) { return entry.second == old->second.get(); });
   byType_[std::type_index(*maker.type)] = &ref;
-  byName_.insert_or_assign(std::string(name), std::move(info));
+  byName_.emplace(std::string(name), std::move(info));
   return ref;
 }
 

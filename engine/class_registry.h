@@ -165,7 +165,7 @@ inline constexpr ClassMaker kClassMaker{&typeid(T), &makeComponent<T>, binderOf<
 class Registry {
  public:
   // Registers the class MAKER describes under NAME; its own binding runs when its fields or handlers
-  // are first asked for.
+  // are first asked for. A second class under one NAME is an EngineError that names it.
   ClassInfo& add(std::string_view name, const ClassMaker& maker);
   // The same, with MORE bound after the class's own.
   ClassInfo& add(std::string_view name, const ClassMaker& maker, std::function<void(ClassInfo&)> more);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Engine& Component::engine() const { return object_->engine(); }
+
 GameObject& Component::find(std::string_view name) const {
   GameObject* obj = engine().find(name);
   if (!obj) throw EngineError(object().path() + ": no active object named '" + std::string(name) + "'");

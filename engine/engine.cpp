@@ -5,7 +5,8 @@
 #include <unordered_set>
 
 #include "engine/animation.h"
-#include "engine/builtin.h"
+#include "engine/builtin_classes.h"
+#include "engine/loader.h"
 #include "engine/trigger.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ Engine::~Engine() {
   // Free the tree before the services its components may still touch while being destroyed.
   roots_.clear();
 }
-
-Engine& Component::engine() const { return object_->engine(); }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -50,21 +49,15 @@ GameObject& Engine::adoptRoot(std::unique_ptr<GameObject> root) {
   return obj;
 }
 
-void GameObject::setParent(GameObject* newParent) {
-  Vec3 world = worldPosition();
-  std::unique_ptr<GameObject> self;
-  auto& siblings = parent_ ? parent_->children_ : engine_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
-  if (it == siblings.end()) return;
-  self = std::move(*it);
-  siblings.erase(it);
-  parent_ = nullptr;
-  if (newParent)
-    newParent->addChild(std::move(self));
-  else
-    engine_->roots_.push_back(std::move(self));
-  setWorldPosition(world);
-  if (live_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
+  std::unique_ptr<GameObject> root = buildInstance(*this, path);
+  root->setLocalPosition(position);
+  trace_.write("spawn " + path);
+  return adoptRoot(std::move(root));
+}
+
+void Engine::loadScene(const std::string& path) {
+  for (auto& root : buildSceneObjects(*this, path)) adoptRoot(std::move(root));
 }
 
 Component& Engine::attach(GameObject& obj, std::unique_ptr<Component> c, const ClassInfo& info) {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/animation.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 
 namespace engine {
 
@@ -120,9 +120,9 @@ std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc
   return obj;
 }
 
-static std::string templateName(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string instanceName(const std::string& templatePath) {
+  size_t slash = templatePath.rfind('/');
+  return (slash == std::string::npos ? templatePath : templatePath.substr(slash + 1)) + "(Clone)";
 }
 
 static void runFixups(LoadContext& ctx) {
@@ -174,23 +174,21 @@ static void readingAsset(LoadContext& ctx, const std::function<void()>& build) {
   }
 }
 
-GameObject& Engine::instantiate(const std::string& path, Vec3 position) {
-  const nlohmann::json& desc = assets_.json(path);
-  LoadContext ctx(*this, assets_.findFile(path, {".json"}));
+std::unique_ptr<GameObject> buildInstance(Engine& engine, const std::string& path) {
+  const nlohmann::json& desc = engine.assets().json(path);
+  LoadContext ctx(engine, engine.assets().findFile(path, {".json"}));
   std::unique_ptr<GameObject> root;
-  readingAsset(ctx, [&] { root = buildTemplate(*this, desc, ctx); });
-  root->setName(templateName(path) + "(Clone)");
-  root->setLocalPosition(position);
-  trace_.write("spawn " + path);
-  return adoptRoot(std::move(root));
+  readingAsset(ctx, [&] { root = buildTemplate(engine, desc, ctx); });
+  root->setName(instanceName(path));
+  return root;
 }
 
-void Engine::loadScene(const std::string& path) {
-  const nlohmann::json desc = assets_.readJson(path);  // a scene is loaded once: not cached
-  LoadContext ctx(*this, assets_.findFile(path, {".json"}));
+std::vector<std::unique_ptr<GameObject>> buildSceneObjects(Engine& engine, const std::string& path) {
+  const nlohmann::json desc = engine.assets().readJson(path);  // a scene is loaded once: not cached
+  LoadContext ctx(engine, engine.assets().findFile(path, {".json"}));
   std::vector<std::unique_ptr<GameObject>> roots;
-  readingAsset(ctx, [&] { roots = buildScene(*this, desc, ctx); });
-  for (auto& root : roots) adoptRoot(std::move(root));
+  readingAsset(ctx, [&] { roots = buildScene(engine, desc, ctx); });
+  return roots;
 }
 
 // A name must pick one object when a lookup by name (the game's, a play script's) meets it: the
@@ -230,7 +228,7 @@ std::vector<std::string> checkAsset(Engine& engine, const std::string& path,
       readValue(desc, clip, ctx);
     } else if (desc.contains("name") || desc.contains("components") || desc.contains("children")) {
       roots.push_back(buildTemplate(engine, desc, ctx));
-      roots.back()->setName(templateName(path) + "(Clone)");  // as an instance is named
+      roots.back()->setName(instanceName(path));
     }
   });
   return sharedNames(roots, ctx, lookedUp);

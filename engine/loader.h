@@ -26,6 +26,14 @@ class LoadContext;
 // Builds the object tree of DESC (not yet in the scene); reference fields are queued in CTX's fixups.
 std::unique_ptr<GameObject> buildTree(Engine& engine, const nlohmann::json& desc, LoadContext& ctx);
 
+// The name of an instance of the template PATH: its last part and "(Clone)" ("Prefabs/RESULT/GameOver"
+// -> "GameOver(Clone)").
+std::string instanceName(const std::string& templatePath);
+// Builds an instance of the template PATH, named after it with "(Clone)" (not yet in the scene).
+std::unique_ptr<GameObject> buildInstance(Engine& engine, const std::string& path);
+// Builds the root objects of the scene PATH (not yet in the scene).
+std::vector<std::unique_ptr<GameObject>> buildSceneObjects(Engine& engine, const std::string& path);
+
 // Loads and checks the asset PATH without adding anything to the scene; an EngineError names the
 // first problem that stops loading. Files that are neither scenes, templates nor clips are skipped.
 // Returns one line per name that several objects of a template or scene share although a reference

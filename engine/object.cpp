@@ -15,6 +15,23 @@ GameObject::~GameObject() {
   for (auto& c : components_) engine_->forgetComponent(c->id());
 }
 
+void GameObject::setParent(GameObject* newParent) {
+  Vec3 world = worldPosition();
+  std::unique_ptr<GameObject> self;
+  auto& siblings = parent_ ? parent_->children_ : engine_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+  if (it == siblings.end()) return;
+  self = std::move(*it);
+  siblings.erase(it);
+  parent_ = nullptr;
+  if (newParent)
+    newParent->addChild(std::move(self));
+  else
+    engine_->roots_.push_back(std::move(self));
+  setWorldPosition(world);
+  if (live_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -1,8 +1,8 @@
 #include "engine/ui.h"
 
 #include "engine/assets.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 
 namespace engine {
 

@@ -19,17 +19,17 @@ void GameEndScript::overlay(const char* templatePath, bool cleared, bool interst
                     interstitial);
 }
 
-void GameEndScript::GAMEOVER() { overlay("Prefabs/RESULT/GameOver", false, true); }
+void GameEndScript::GAMEOVER() { overlay(kGameOverOverlay, false, true); }
 
-void GameEndScript::Stageclrar() { overlay("Prefabs/RESULT/StageClear", true, true); }
+void GameEndScript::Stageclrar() { overlay(kStageClearOverlay, true, true); }
 
 void GameEndScript::Stageclraranimskip() {
   anim->setActive(false);
-  overlay("Prefabs/RESULT/StageClear", true, false);
+  overlay(kStageClearOverlay, true, false);
 }
 
 void GameEndScript::mydes() {
-  overlay("Prefabs/RESULT/GameClear", true, false);
+  overlay(kGameClearOverlay, true, false);
   destroy(*anim);
 }
 

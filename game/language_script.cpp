@@ -1,9 +1,9 @@
 #include "game/language_script.h"
 
 #include "engine/assets.h"
-#include "engine/builtin.h"
 #include "engine/device.h"
 #include "engine/object.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "game/language_script.h"
 #include "items/ui_manager.h"
 #include "services/analytics_manager.h"
+#include "sound/game_sounds.h"
 #include "stages/stage_table.h"
 
 namespace game {
@@ -16,7 +17,7 @@ PlayManager::PlayManager() : sheetno(stages::lastStage() + 1, 0) {}
 void PlayManager::start() {
   lineIconButton->setActive(pictureLanguageFor(device().language()) == PictureLanguage::Japanese);
   engine().input().setMultiTouch(false);
-  audio().playMusic("BGM/bgm1", 1, 0, 1, true, false);
+  audio().playMusic(sound::kMainMusic, 1, 0, 1, true, false);
   selectset();
   uIManager = find("UIManager").get<items::UIManager>();
   StageSelect[0]->setActive(false);
@@ -34,7 +35,7 @@ int PlayManager::pageFor(int v) {
   return stages::stageInfo(std::min(v + 1, stages::lastStage())).page;
 }
 
-void PlayManager::playTap() { audio().playEffect("SE/tap"); }
+void PlayManager::playTap() { audio().playEffect(sound::kTapEffect); }
 
 // Forgets the instance at once: when the next template is missing, nothing may point at the old one.
 void PlayManager::destroyStage() {

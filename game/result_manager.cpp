@@ -1,7 +1,9 @@
 #include "game/result_manager.h"
 
 #include "engine/engine.h"
+#include "engine/loader.h"
 #include "game/play_manager.h"
+#include "game/result_overlay.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "stages/stage_table.h"
@@ -10,8 +12,8 @@ namespace game {
 
 void ResultManager::start() {
   playManager = find("PlayManager").get<PlayManager>();
-  gameoverOBJ = tryFind("GameOver(Clone)");
-  clearoOBJ = tryFind("StageClear(Clone)");
+  gameoverOBJ = tryFind(engine::instanceName(kGameOverOverlay));
+  clearoOBJ = tryFind(engine::instanceName(kStageClearOverlay));
 }
 
 void ResultManager::close(engine::GameObject* ResultManager::*overlay) {
@@ -49,7 +51,7 @@ void ResultManager::ClearStageSelect() {
 
 void ResultManager::GameClearStageSelect() {
   services::AdManager::Instance->ShowBanner();
-  gameclearoOBJ = tryFind("GameClear(Clone)");
+  gameclearoOBJ = tryFind(engine::instanceName(kGameClearOverlay));
   close(&ResultManager::gameclearoOBJ);
   playManager->stageselect();
 }

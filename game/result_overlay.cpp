@@ -1,6 +1,7 @@
 #include "game/result_overlay.h"
 
 #include "engine/engine.h"
+#include "engine/loader.h"
 #include "game/play_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
@@ -15,8 +16,8 @@ void openOverlay(PlayManager& playManager, const std::string& templatePath, engi
 // A stage has one outcome: a second one (a trap tapped again while the first plays out) opens no
 // overlay over the first and reports nothing.
 static bool resultShown(const engine::Engine& engine) {
-  for (const char* name : {"GameOver(Clone)", "StageClear(Clone)", "GameClear(Clone)"})
-    if (engine.findLive(name)) return true;
+  for (const char* overlay : kResultOverlays)
+    if (engine.findLive(engine::instanceName(overlay))) return true;
   return false;
 }
 

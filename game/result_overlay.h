@@ -2,6 +2,7 @@
 // creates the overlay and reports the stage's end, for the stage controllers and the relay alike.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/types.h"
@@ -9,6 +10,12 @@
 namespace game {
 
 class PlayManager;
+
+// The result overlays' templates.
+inline constexpr const char* kStageClearOverlay = "Prefabs/RESULT/StageClear";
+inline constexpr const char* kGameOverOverlay = "Prefabs/RESULT/GameOver";
+inline constexpr const char* kGameClearOverlay = "Prefabs/RESULT/GameClear";
+inline constexpr std::array kResultOverlays = {kStageClearOverlay, kGameOverOverlay, kGameClearOverlay};
 
 // Hides the in-stage controls and creates the overlay TEMPLATE_PATH at POS.
 void openOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos);

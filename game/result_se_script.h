@@ -1,7 +1,7 @@
 // Plays a result overlay's sound once, when the overlay appears.
 #pragma once
 
-#include "engine/builtin.h"
+#include "engine/audio_source.h"
 #include "engine/class_registry.h"
 #include "engine/component.h"
 

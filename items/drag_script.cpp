@@ -1,13 +1,9 @@
 #include "items/drag_script.h"
 
 #include "engine/engine.h"
-#include "game/play_manager.h"
-#include "stages/stage_table.h"
-#include "stages/swipe_target.h"
+#include "items/drop_target.h"
 
 namespace items {
-
-void DragScript::start() { playManager = find("PlayManager").get<game::PlayManager>(); }
 
 void DragScript::onTriggerEnter(engine::GameObject& other) { receivingObjTag = other.tag(); }
 
@@ -56,13 +52,8 @@ void DragScript::UsedThisItem() {
 bool DragScript::ClassFix() {
   // Looked up on every release: the current stage instance changes with every retry.
   engine::GameObject& manager = find("StageManager");
-  int n = playManager->stageno;
-  const stages::StageInfo* row = stages::findStage(n);
-  std::string controller = row ? row->controller : stages::tutorial().controller;
-  auto* target = dynamic_cast<stages::SwipeTarget*>(manager.getByClassName(controller));
-  if (!target)
-    throw engine::EngineError(manager.path() + ": stage " + std::to_string(n) + " needs a " + controller +
-                              " controller on its StageManager");
+  auto* target = manager.get<DropTarget>();
+  if (!target) throw engine::EngineError(manager.path() + ": no stage controller to take the drop");
   return target->Swipe(myName, *receivingObjTag);
 }
 

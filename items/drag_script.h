@@ -8,20 +8,14 @@
 #include "engine/class_registry.h"
 #include "engine/component.h"
 
-namespace game {
-class PlayManager;
-}
-
 namespace items {
 
 class DragScript : public engine::Component {
  public:
   std::string myName;
-  game::PlayManager* playManager = nullptr;
   engine::Vec2 prevPos;
   std::optional<std::string> receivingObjTag;
 
-  void start() override;
   bool receivesDrag() const override { return true; }
   void onTriggerEnter(engine::GameObject& other) override;
   void onTriggerExit(engine::GameObject& other) override;

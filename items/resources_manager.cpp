@@ -1,7 +1,7 @@
 #include "items/resources_manager.h"
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 
 namespace items {
 

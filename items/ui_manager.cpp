@@ -6,6 +6,7 @@
 #include "items/item_bar.h"
 #include "items/item_catalogue.h"
 #include "items/resources_manager.h"
+#include "sound/game_sounds.h"
 
 namespace items {
 
@@ -18,7 +19,7 @@ void UIManager::start() { playManager = find("PlayManager").get<game::PlayManage
 void UIManager::OpenDialog(const std::string& itemName) {
   auto it = itemTable.find(itemName);
   if (it == itemTable.end()) throw engine::EngineError("'" + itemName + "' is not in the item catalogue");
-  audio().playEffect("SE/itemget");
+  audio().playEffect(sound::kItemGetEffect);
   blockpanel->setActive(true);
   playManager->buttonOff();
   getItemName = itemName;
@@ -30,7 +31,7 @@ void UIManager::OpenDialog(const std::string& itemName) {
 }
 
 void UIManager::TapOKbtn() {
-  audio().playEffect("SE/tap");
+  audio().playEffect(sound::kTapEffect);
   blockpanel->setActive(false);
   playManager->buttonOn();
   dialogPanel->setActive(false);

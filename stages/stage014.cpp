@@ -1,6 +1,6 @@
 #include "stages/stage014.h"
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "game/play_manager.h"
 
 namespace stages {

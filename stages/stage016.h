@@ -30,7 +30,7 @@ class Stage016 : public StageController {
   void Gameover2();
   void Dropkaeru();
   void Dropnezumi();
-  // Animation events at the end of the mouse's and the frog's errands (through Stage16Anim).
+  // Animation events at the end of the mouse's and the frog's errands (through Stage016Relay).
   void penGET();
   void kamiGET();
 

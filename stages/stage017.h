@@ -3,7 +3,7 @@
 // into the paper. A colour poured in the wrong round spoils the bowl; the pot of black ink is the trap.
 #pragma once
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "stages/stage_controller.h"
 
 namespace stages {
@@ -40,7 +40,7 @@ class Stage017 : public StageController {
   void Dropbika1();
   void Dropbika2();
   void DropGAMEOVER();
-  // Animation events at the end of the two mixings (through Stage17anim).
+  // Animation events at the end of the two mixings (through Stage017Relay).
   void pen();
   void kami();
 

@@ -1,7 +1,7 @@
 #include "stages/stage018.h"
 
 #include "engine/animation.h"
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "game/play_manager.h"
 
 namespace stages {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation.h"
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "game/play_manager.h"
 #include "items/ui_manager.h"
 
@@ -124,23 +124,6 @@ void Stage019::bind(engine::ClassBinder<Stage019>& b) {
       .method("DropGOOD", &S::DropGOOD)
       .method("GAMEOVER2", &S::GAMEOVER2)
       .method("takuOn", &S::takuOn);
-}
-
-void Stage019anim::start() { stage(); }
-
-Stage019& Stage019anim::stage() {
-  if (!stage19script) stage19script = stageManagerOf(object()).get<Stage019>();
-  return *stage19script;
-}
-
-void Stage019anim::chengeanim1() { stage().GETkedama(1); }
-void Stage019anim::chengeanim2() { stage().GETkedama(2); }
-void Stage019anim::chengeanim3() { stage().GETkedama(3); }
-
-void Stage019anim::bind(engine::ClassBinder<Stage019anim>& b) {
-  b.method("chengeanim1", &Stage019anim::chengeanim1)
-      .method("chengeanim2", &Stage019anim::chengeanim2)
-      .method("chengeanim3", &Stage019anim::chengeanim3);
 }
 
 }  // namespace stages

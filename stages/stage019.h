@@ -81,21 +81,4 @@ class Stage019 : public StageController {
   void lookUpShelfAndFriends();
 };
 
-// On the room's animation object: the yarn scenes' last events hand the ball over to the stage.
-class Stage019anim : public engine::Component {
- public:
-  Stage019* stage19script = nullptr;
-
-  void start() override;
-  void chengeanim1();
-  void chengeanim2();
-  void chengeanim3();
-
-  static void bind(engine::ClassBinder<Stage019anim>& b);
-
- private:
-  // An event may come before the first frame, and the stage may be a new instance: look it up each time.
-  Stage019& stage();
-};
-
 }  // namespace stages

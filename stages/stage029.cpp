@@ -1,8 +1,9 @@
 #include "stages/stage029.h"
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "game/play_manager.h"
+#include "sound/game_sounds.h"
 
 namespace stages {
 
@@ -86,7 +87,7 @@ void Stage029::onFrame() {
   }
   if (No1 == 4 && No2 == 1 && No3 == 2 && !seikai) {
     kinkoON->setActive(true);
-    audio().playEffect("SE/seikai");
+    audio().playEffect(sound::kRightEffect);
     playManager->buttonOn();
     seikai = true;
     kinkogamen->setActive(false);

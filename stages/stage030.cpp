@@ -1,6 +1,7 @@
 #include "stages/stage030.h"
 
 #include "game/play_manager.h"
+#include "game/result_overlay.h"
 #include "services/ad_manager.h"
 
 namespace stages {
@@ -19,7 +20,7 @@ void Stage030::ohudaPoint() {
   services::AdManager::Instance->HideBanner();
 }
 
-void Stage030::Stageclrar() { plainOverlay("Prefabs/RESULT/StageClear"); }
+void Stage030::Stageclrar() { plainOverlay(game::kStageClearOverlay); }
 
 void Stage030::bind(engine::ClassBinder<Stage030>& b) {
   using S = Stage030;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
 #include "items/item_bar.h"
@@ -171,11 +171,11 @@ void StageController::plainOverlay(const std::string& templatePath) {
 }
 
 void StageController::stageClearOverlay() {
-  game::openResultOverlay(*playManager, "Prefabs/RESULT/StageClear", pos, progressionName_, true, true);
+  game::openResultOverlay(*playManager, game::kStageClearOverlay, pos, progressionName_, true, true);
 }
 
 void StageController::gameOverOverlay() {
-  game::openResultOverlay(*playManager, "Prefabs/RESULT/GameOver", pos, progressionName_, false, true);
+  game::openResultOverlay(*playManager, game::kGameOverOverlay, pos, progressionName_, false, true);
 }
 
 }  // namespace stages

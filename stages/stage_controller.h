@@ -22,8 +22,8 @@
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
+#include "items/drop_target.h"
 #include "stages/stage_table.h"
-#include "stages/swipe_target.h"
 
 namespace engine {
 class SpriteDisplay;
@@ -45,7 +45,7 @@ engine::GameObject& stageManagerOf(engine::GameObject& obj);
 // The shown object named NAME in the stage instance that holds OBJ, or null.
 engine::GameObject* findInStage(engine::GameObject& obj, std::string_view name);
 
-class StageController : public engine::Component, public SwipeTarget {
+class StageController : public engine::Component, public items::DropTarget {
  public:
   // Common fields, in declared order.
   items::UIManager* uiManager = nullptr;

@@ -20,13 +20,17 @@
 #include "stages/stage014.h"
 #include "stages/stage015.h"
 #include "stages/stage016.h"
+#include "stages/stage016_relay.h"
 #include "stages/stage017.h"
+#include "stages/stage017_relay.h"
 #include "stages/stage018.h"
 #include "stages/stage019.h"
+#include "stages/stage019_relay.h"
 #include "stages/stage020.h"
 #include "stages/stage021.h"
 #include "stages/stage022.h"
 #include "stages/stage023.h"
+#include "stages/stage023_relay.h"
 #include "stages/stage024.h"
 #include "stages/stage025.h"
 #include "stages/stage026.h"
@@ -34,9 +38,6 @@
 #include "stages/stage028.h"
 #include "stages/stage029.h"
 #include "stages/stage030.h"
-#include "stages/stage16_anim.h"
-#include "stages/stage17_anim.h"
-#include "stages/stage23_anim.h"
 #include "stages/stagememo.h"
 #include "stages/tutorial_script.h"
 
@@ -130,10 +131,10 @@ void registerStageClasses(engine::Registry& registry) {
   registerStage(registry, "Stagememo", engine::kClassMaker<Stagememo>, Overlays::None);
   for (const StageInfo& row : kStages)
     if (row.controllerClass) registerStage(registry, row.controller, *row.controllerClass, row.overlays);
-  registry.add<Stage16Anim>("Stage16Anim");
-  registry.add<Stage17anim>("Stage17anim");
-  registry.add<Stage019anim>("Stage019anim");
-  registry.add<Stage23anim>("Stage23anim");
+  registry.add<Stage016Relay>("Stage16Anim");
+  registry.add<Stage017Relay>("Stage17anim");
+  registry.add<Stage019Relay>("Stage019anim");
+  registry.add<Stage023Relay>("Stage23anim");
 }
 
 }  // namespace stages

@@ -1,5 +1,7 @@
 #include "stages/stagememo.h"
 
+#include "game/result_overlay.h"
+
 namespace stages {
 
 Stagememo::Stagememo() : StageController("") {
@@ -13,11 +15,11 @@ void Stagememo::Tappen() { pickup(nullptr, Removal::Keep, &penok, "pen", Remembe
 void Stagememo::Tapkami() { pickup(nullptr, Removal::Keep, &kamiok, "kami"); }
 
 // A tap that loses: straight to the game-over overlay.
-void Stagememo::TapOver() { plainOverlay("Prefabs/RESULT/GameOver"); }
+void Stagememo::TapOver() { plainOverlay(game::kGameOverOverlay); }
 
 void Stagememo::startClearOutcome() { invoke("Stageclrar", 1.8); }
 
-void Stagememo::Stageclrar() { plainOverlay("Prefabs/RESULT/StageClear"); }
+void Stagememo::Stageclrar() { plainOverlay(game::kStageClearOverlay); }
 
 void Stagememo::bind(engine::ClassBinder<Stagememo>& b) {
   b.method("Tappen", &Stagememo::Tappen)

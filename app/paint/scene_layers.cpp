@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace app {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/paint/scene_layers.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace app {

@@ -1,11 +1,13 @@
 // Every component class of the game, registered by the name assets use.
 #include "app/runner/game_setup.h"
+#include "engine/loader.h"
 #include "game/animation_manager.h"
 #include "game/front_config.h"
 #include "game/game_end_script.h"
 #include "game/language_script.h"
 #include "game/play_manager.h"
 #include "game/result_manager.h"
+#include "game/result_overlay.h"
 #include "game/result_se_script.h"
 #include "game/text_language.h"
 #include "hints/hint_manager.h"
@@ -17,9 +19,10 @@
 #include "services/attribution_manager.h"
 #include "services/service_config.h"
 #include "services/social_sdk_manager.h"
-#include "sound/sound_maneger.h"
-#include "sound/sound_sab_maneger.h"
-#include "sound/sound_script.h"
+#include "sound/clip_player.h"
+#include "sound/game_sounds.h"
+#include "sound/mute_setting.h"
+#include "sound/sound_events.h"
 #include "stages/stage_table.h"
 
 namespace app {
@@ -40,9 +43,9 @@ void registerGameClasses(engine::Registry& r) {
   r.add<services::AnalyticsManager>("AnalyticsManager");
   r.add<services::AttributionManager>("AttributionManager");
   r.add<services::SocialSdkManager>("SocialSdkManager");
-  r.add<sound::SoundSabManeger>("SoundSabManeger");
-  r.add<sound::SoundManeger>("SoundManeger");
-  r.add<sound::soundScript>("soundScript");
+  r.add<sound::SoundEvents>("SoundSabManeger");
+  r.add<sound::MuteSetting>("SoundManeger");
+  r.add<sound::ClipPlayer>("soundScript");
 }
 
 const std::set<std::string, std::less<>>& gameLookedUpNames() {
@@ -50,8 +53,8 @@ const std::set<std::string, std::less<>>& gameLookedUpNames() {
   static const std::set<std::string, std::less<>> names = [] {
     std::set<std::string, std::less<>> all = {
         "DialogPanel",       "HintManager",     "Itemlist", "PlayManager", "StageManager", "StageMove",
-        "UIManager",         "Item1",           "Item2",    "Item3",       "Item4",        "GameOver(Clone)",
-        "StageClear(Clone)", "GameClear(Clone)"};
+        "UIManager",         "Item1",           "Item2",    "Item3",       "Item4"};
+    for (const char* overlay : game::kResultOverlays) all.insert(engine::instanceName(overlay));
     for (const char* name : stages::stageLookedUpNames()) all.insert(name);
     return all;
   }();
@@ -63,15 +66,14 @@ const std::vector<NamedAsset>& gameNamedAssets() {
   static const std::vector<NamedAsset> named = [] {
     std::vector<NamedAsset> all;
     // Written out in the game's code: the result overlays, the music and sounds played directly.
-    for (const char* path :
-         {kMainScene, game::kFrontConfigPath, services::kServiceConfigPath, "Prefabs/RESULT/GameOver",
-          "Prefabs/RESULT/StageClear", "Prefabs/RESULT/GameClear"})
+    for (const char* path : {kMainScene, game::kFrontConfigPath, services::kServiceConfigPath})
       all.push_back({K::Json, path, "the game's code"});
-    for (const char* path : {"BGM/bgm1", "SE/tap", "SE/itemget", "SE/seikai"})
+    for (const char* path : game::kResultOverlays) all.push_back({K::Json, path, "the game's code"});
+    for (const char* path : sound::kGameSounds)
       all.push_back({K::Sound, path, "the game's code"});
     for (const std::string& language : game::textLanguages())
       all.push_back({K::Json, game::stringTablePath(language), "the game's languages"});
-    for (std::string_view path : sound::SoundSabManeger::allPaths())
+    for (std::string_view path : sound::SoundEvents::allPaths())
       all.push_back({K::Sound, std::string(path), "the sound table"});
     auto stage = [&](const stages::StageInfo& s) {
       std::string row =

@@ -5,9 +5,11 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/loader.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
+#include "game/result_overlay.h"
 #include "stages/stage_table.h"
 
 namespace app {
@@ -28,8 +30,8 @@ class Monkey {
  public:
   Monkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver)
       : run_(run), engine_(engine), driver_(driver), random_(run.seed) {
-    for (const stages::StageInfo& s : stages::allStages()) stageRoots_.insert(rootName(s.templatePath));
-    stageRoots_.insert(rootName(stages::tutorial().templatePath));
+    for (const stages::StageInfo& s : stages::allStages()) stageRoots_.insert(engine::instanceName(s.templatePath));
+    stageRoots_.insert(engine::instanceName(stages::tutorial().templatePath));
   }
 
   void play() {
@@ -50,10 +52,6 @@ class Monkey {
   }
 
  private:
-  static std::string rootName(const std::string& templatePath) {
-    return templatePath.substr(templatePath.rfind('/') + 1) + "(Clone)";
-  }
-
   // The stage select's button for the stage is on one of its pages; the monkey goes straight to it.
   void startStage() {
     clickHandler("StartScreenDEL");
@@ -162,9 +160,8 @@ class Monkey {
         ++stagesLive;
         played_.insert(root->name().substr(0, root->name().size() - 7));
       }
-      if (root->name() == "GameOver(Clone)" || root->name() == "StageClear(Clone)" ||
-          root->name() == "GameClear(Clone)")
-        ++overlays;
+      for (const char* overlay : game::kResultOverlays)
+        if (root->name() == engine::instanceName(overlay)) ++overlays;
     }
     if (stagesLive > 1) throw Broken(std::to_string(stagesLive) + " stage instances at once");
     if (overlays > 1) throw Broken(std::to_string(overlays) + " result overlays at once");

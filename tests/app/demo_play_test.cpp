@@ -9,28 +9,19 @@
 #include "app/runner/frame_driver.h"
 #include "app/runner/play_script.h"
 #include "engine/engine.h"
-#include "game/play_manager.h"
 #include "items/drag_script.h"
-#include "stages/swipe_target.h"
+#include "items/drop_target.h"
 
 namespace {
 
-// Stands in for the stage controller that item drops are dispatched to (stage 1's class name):
-// takes the pen on the jar, refuses anything else, and says so in the trace.
-class DemoStage : public engine::Component, public stages::SwipeTarget {
+// Stands in for the stage controller that item drops are dispatched to: takes the pen on the jar, refuses anything else, and says so in the trace.
+class DemoStage : public engine::Component, public items::DropTarget {
  public:
   bool Swipe(const std::string& item, const std::string& target) override {
     bool used = item == "pen" && target == "jar";
     engine().trace().write("demo swipe " + item + " " + target + (used ? " used" : " refused"));
     return used;
   }
-};
-
-// The bar slots ask the play controller for the stage number; this one skips the real start-up,
-// which needs the whole main scene.
-class DemoPlayManager : public game::PlayManager {
- public:
-  void start() override {}
 };
 
 class DemoPlayTest : public ::testing::Test {
@@ -40,9 +31,7 @@ class DemoPlayTest : public ::testing::Test {
     engine::Registry& r = engine.registry();
     app::registerDemoClasses(r);
     r.add<items::DragScript>("DragScript");
-    r.add<DemoStage>("Stage001");
-    r.add<DemoPlayManager>("DemoPlayManager");
-    engine.addComponent<DemoPlayManager>(engine.createObject("PlayManager")).stageno = 1;
+    r.add<DemoStage>("DemoStage");
     engine.addComponent<DemoStage>(engine.createObject("StageManager"));
     engine.instantiate("Demo/Playground");
   }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {

@@ -73,12 +73,15 @@ TEST_F(RegistryTest, ClassesAreFoundByNameAndType) {
 
 class OtherItems : public engine::Component {};
 
-TEST_F(RegistryTest, RegisteringANameAgainReplacesTheClass) {
-  engine.registry().add<OtherItems>("Items");
-  EXPECT_EQ(engine.registry().findType<Items>(), nullptr);
-  EXPECT_THROW(engine.addComponent<Items>(engine.createObject("a")), engine::EngineError);
-  auto& other = engine.addComponent<OtherItems>(engine.createObject("b"));
-  EXPECT_EQ(other.classInfo().name, "Items");
+TEST_F(RegistryTest, ASecondClassUnderOneNameIsRefusedWithTheName) {
+  try {
+    engine.registry().add<OtherItems>("Items");
+    FAIL() << "a second class under one name was accepted";
+  } catch (const engine::EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("'Items'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(engine.registry().find("Items")->create, engine::kClassMaker<Items>.create);  // the first stays
+  EXPECT_EQ(engine.registry().findType<OtherItems>(), nullptr);
 }
 
 // A class whose own binding is followed by more bound at registration, as the stages' shared handlers are.

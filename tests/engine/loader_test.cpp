@@ -7,7 +7,8 @@
 #include <map>
 #include <set>
 
-#include "engine/builtin.h"
+#include "engine/audio_source.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 #include "tests/engine/engine_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "game/front_config.h"
 #include "game/language_script.h"
 #include "services/ad_manager.h"

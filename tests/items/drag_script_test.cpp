@@ -106,13 +106,19 @@ TEST_F(DragScriptTest, TheLockedBarCannotBeDragged) {
   EXPECT_EQ(engine().prefs().getInt("clear"), 0);
 }
 
-TEST_F(DragScriptTest, DispatchIsByStageNumberAndAMissingControllerIsAClearError) {
+TEST_F(DragScriptTest, ADropGoesToTheControllerOnStageManagerAndNoneThereIsAClearError) {
   give("ohuda");
-  pm().stageno = 2;  // stage 1's template carries no Stage002
+  engine::GameObject* manager = engine().find("StageManager");
+  ASSERT_NE(manager, nullptr);
+  manager->setName("Elsewhere");  // the "StageManager" found now is one without a controller
+  engine().createObject("StageManager");
   int errors = engine().errorCount();
+  engine::Vec3 home = slot(1).worldPosition();
   dragSlot(1, {target("drop1")});
   EXPECT_EQ(engine().errorCount(), errors + 1);
-  EXPECT_TRUE(traced("needs a Stage002 controller on its StageManager"));
+  EXPECT_TRUE(traced("StageManager: no stage controller to take the drop"));
+  EXPECT_EQ(slot(1).worldPosition(), home);  // the slot is put back
+  EXPECT_EQ(bar(), "ohuda - - -");
   EXPECT_EQ(engine().prefs().getInt("clear"), 0);
 }
 

@@ -12,8 +12,8 @@
 #include "app/sdl/scene_renderer.h"
 #include "app/sdl/sprite_rasteriser.h"
 #include "engine/animation.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 #include "offscreen_canvas.h"
 

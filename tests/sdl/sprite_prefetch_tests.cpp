@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/sdl/sprite_rasteriser.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 
 namespace app {
 namespace {

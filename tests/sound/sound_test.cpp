@@ -1,17 +1,17 @@
 #include <memory>
 #include <optional>
 
-#include "engine/builtin.h"
+#include "engine/audio_source.h"
 #include "engine/ui.h"
-#include "sound/sound_maneger.h"
-#include "sound/sound_sab_maneger.h"
-#include "sound/sound_script.h"
+#include "sound/clip_player.h"
+#include "sound/mute_setting.h"
+#include "sound/sound_events.h"
 #include "tests/services/test_game.h"
 
 namespace {
 
-using sound::SoundManeger;
-using sound::SoundSabManeger;
+using sound::MuteSetting;
+using sound::SoundEvents;
 using testing_support::TempDir;
 using testing_support::TestGame;
 
@@ -49,14 +49,14 @@ std::vector<std::string> textsFrom(const TestGame& g, size_t from) {
   return out;
 }
 
-TEST(SoundSabManeger, HandlersWhosePathsDifferFromTheirNames) {
+TEST(SoundEvents, HandlersWhosePathsDifferFromTheirNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"Playtrunpet", "se play SE/trumpet"}, {"Playcamera", "se play SE/camera2"},
       {"Playbraking", "se play SE/brak"},    {"Playtap", "se play SE/tap"},
       {"Playseikai", "se play SE/seikai"},   {"PlayBGM3", "music play BGM/bgm3"},
   };
   TestGame g;
-  auto& facade = g.add<SoundSabManeger>("SoundSabManeger");
+  auto& facade = g.add<SoundEvents>("SoundSabManeger");
   for (auto& [handler, line] : cases) {
     g.engine().callMethod(facade, handler);
     EXPECT_EQ(g.lines().back().text, line) << handler;
@@ -64,17 +64,17 @@ TEST(SoundSabManeger, HandlersWhosePathsDifferFromTheirNames) {
 }
 
 // Every play handler: its file exists, music loops and replaces the track, effects play once at rate 1.
-TEST(SoundSabManeger, EveryPlayHandlerPlaysAnExistingSound) {
+TEST(SoundEvents, EveryPlayHandlerPlaysAnExistingSound) {
   TestGame g;
   std::vector<Played> played;
   g.engine().audio().setBackend(std::make_unique<RecordingBackend>(played));
-  auto& facade = g.add<SoundSabManeger>("SoundSabManeger");
+  auto& facade = g.add<SoundEvents>("SoundSabManeger");
   int handlers = 0;
   for (auto& [name, method] : facade.classInfo().methods()) {
     if (name.rfind("Play", 0) != 0) continue;
     ++handlers;
     SCOPED_TRACE(name);
-    std::string path(SoundSabManeger::pathOf(name));
+    std::string path(SoundEvents::pathOf(name));
     ASSERT_FALSE(path.empty());
     EXPECT_FALSE(g.engine().assets().soundFile(path).empty()) << path << " has no sound file";
     played.clear();
@@ -91,7 +91,7 @@ TEST(SoundSabManeger, EveryPlayHandlerPlaysAnExistingSound) {
   EXPECT_EQ(handlers, 35);
 }
 
-TEST(SoundSabManeger, ControlHandlersLogFirstThenAct) {
+TEST(SoundEvents, ControlHandlersLogFirstThenAct) {
   struct Case {
     const char* handler;
     std::vector<std::string> lines;
@@ -108,14 +108,14 @@ TEST(SoundSabManeger, ControlHandlersLogFirstThenAct) {
   };
   for (const Case& c : cases) {
     TestGame g;
-    auto& facade = g.add<SoundSabManeger>("SoundSabManeger");
+    auto& facade = g.add<SoundEvents>("SoundSabManeger");
     size_t from = g.lines().size();
     g.engine().callMethod(facade, c.handler);
     EXPECT_EQ(textsFrom(g, from), c.lines) << c.handler;
   }
 }
 
-TEST(SoundSabManeger, FadesLogTheirEndAfterOneSecondEvenWhenTheirObjectIsGone) {
+TEST(SoundEvents, FadesLogTheirEndAfterOneSecondEvenWhenTheirObjectIsGone) {
   const std::pair<const char*, const char*> cases[] = {
       {"FadeOutBGM", "log BGMフェードアウト終了"},
       {"FadeInBGM", "log BGMフェードイン終了"},
@@ -124,7 +124,7 @@ TEST(SoundSabManeger, FadesLogTheirEndAfterOneSecondEvenWhenTheirObjectIsGone) {
     SCOPED_TRACE(handler);
     TestGame g;
     g.engine().audio().playMusic("BGM/bgm1");
-    auto& facade = g.add<SoundSabManeger>("SoundSabManeger");
+    auto& facade = g.add<SoundEvents>("SoundSabManeger");
     g.frames(1);
     g.engine().callMethod(facade, handler);
     g.engine().destroy(facade.object());  // the stage that asked for it ends mid-fade
@@ -138,7 +138,7 @@ TEST(SoundSabManeger, FadesLogTheirEndAfterOneSecondEvenWhenTheirObjectIsGone) {
 }
 
 // What the first frame applies for each stored "Mute".
-TEST(SoundManeger, FirstFrameAppliesTheStoredSetting) {
+TEST(MuteSetting, FirstFrameAppliesTheStoredSetting) {
   struct Case {
     const char* what;
     std::optional<int> stored;
@@ -167,7 +167,7 @@ TEST(SoundManeger, FirstFrameAppliesTheStoredSetting) {
   }
 }
 
-TEST(SoundManeger, MutingSurvivesARestart) {
+TEST(MuteSetting, MutingSurvivesARestart) {
   TempDir data;
   {
     TestGame g(withFixtures(&data.path()));
@@ -188,13 +188,13 @@ TEST(SoundManeger, MutingSurvivesARestart) {
   EXPECT_TRUE(menu.findChild("menupanel/soundOFFbutton")->activeSelf());
 }
 
-TEST(SoundManeger, SoundsetIgnoresValuesOtherThanZeroAndOne) {
+TEST(MuteSetting, SoundsetIgnoresValuesOtherThanZeroAndOne) {
   for (int value : {2, -1, 100}) {
     SCOPED_TRACE(value);
     TestGame g(withFixtures());
     g.engine().instantiate("Fixtures/sound_menu");
     g.frames(1);
-    auto* manager = g.engine().find("SoundManeger")->get<SoundManeger>();
+    auto* manager = g.engine().find("SoundManeger")->get<MuteSetting>();
     size_t from = g.lines().size();
     manager->soundset(value);
     EXPECT_TRUE(textsFrom(g, from).empty());
@@ -202,12 +202,12 @@ TEST(SoundManeger, SoundsetIgnoresValuesOtherThanZeroAndOne) {
   }
 }
 
-TEST(SoundManeger, MutingLeavesTheMusicPlaying) {
+TEST(MuteSetting, MutingLeavesTheMusicPlaying) {
   TestGame g(withFixtures());
   g.engine().instantiate("Fixtures/sound_menu");
   g.engine().audio().playMusic("BGM/bgm2");
   g.frames(1);
-  auto* manager = g.engine().find("SoundManeger")->get<SoundManeger>();
+  auto* manager = g.engine().find("SoundManeger")->get<MuteSetting>();
   size_t from = g.lines().size();
   manager->soundset(1);
   manager->soundset(0);
@@ -218,10 +218,10 @@ TEST(SoundManeger, MutingLeavesTheMusicPlaying) {
   EXPECT_FALSE(g.engine().audio().musicPaused());
 }
 
-TEST(soundScript, PlaysItsStartClipAndClipsByIndexOnItsOwnSource) {
+TEST(ClipPlayer, PlaysItsStartClipAndClipsByIndexOnItsOwnSource) {
   TestGame g(withFixtures());
   engine::GameObject& player = g.engine().instantiate("Fixtures/clip_player");
-  auto* script = player.get<sound::soundScript>();
+  auto* script = player.get<sound::ClipPlayer>();
   ASSERT_EQ(script->resuleSE, player.get<engine::AudioSource>());
   EXPECT_EQ(g.count("se play SE/hikari"), 0);
   g.frames(1);
@@ -236,14 +236,14 @@ TEST(soundScript, PlaysItsStartClipAndClipsByIndexOnItsOwnSource) {
   EXPECT_EQ(g.count("se play SE/hikari"), 1) << "the start clip plays once";
 }
 
-TEST(soundScript, AClipReplacesWhatItsSourceWasPlayingAndHidingStopsIt) {
+TEST(ClipPlayer, AClipReplacesWhatItsSourceWasPlayingAndHidingStopsIt) {
   TestGame g(withFixtures());
   std::vector<Played> played;
   auto backend = std::make_unique<RecordingBackend>(played);
   RecordingBackend& recorder = *backend;
   g.engine().audio().setBackend(std::move(backend));
   engine::GameObject& player = g.engine().instantiate("Fixtures/clip_player");
-  auto* script = player.get<sound::soundScript>();
+  auto* script = player.get<sound::ClipPlayer>();
   g.frames(1);  // the start clip: voice 1
   g.engine().callMethod(*script, "SEplay", 0);
   EXPECT_EQ(recorder.stopped, (std::vector<int>{1}));
@@ -255,10 +255,10 @@ TEST(soundScript, AClipReplacesWhatItsSourceWasPlayingAndHidingStopsIt) {
   EXPECT_EQ(played.back().path, "SE/kan");
 }
 
-TEST(soundScript, WithoutStartsetTheFirstFrameIsSilent) {
+TEST(ClipPlayer, WithoutStartsetTheFirstFrameIsSilent) {
   TestGame g(withFixtures());
   engine::GameObject& player = g.engine().instantiate("Fixtures/clip_player");
-  player.get<sound::soundScript>()->startset = false;
+  player.get<sound::ClipPlayer>()->startset = false;
   g.frames(2);
   EXPECT_EQ(g.countPrefix("se play"), 0);
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets.h"
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

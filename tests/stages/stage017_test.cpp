@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play_manager.h"
-#include "stages/stage17_anim.h"
+#include "stages/stage017_relay.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {
@@ -132,7 +132,7 @@ TEST_F(Stage017Test, ColoursOffTheBowlAndOtherItemsAreRefused) {
 }
 
 TEST_F(Stage017Test, TheRelayHandsOverToTheNextSceneAndGivesTheControlsBack) {
-  auto* relay = sceneObject("stage17(Clone)/StageManager/StageMove/anim3").get<stages::Stage17anim>();
+  auto* relay = sceneObject("stage17(Clone)/StageManager/StageMove/anim3").get<stages::Stage017Relay>();
   ASSERT_NE(relay, nullptr);
   engine::GameObject& from = sceneObject("stage17(Clone)/StageManager/StageMove/anim3");
   engine::GameObject& to = sceneObject("stage17(Clone)/StageManager/StageMove/anim2");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/animation.h"
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

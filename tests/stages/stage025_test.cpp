@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "engine/builtin.h"
+#include "engine/sprite_display.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

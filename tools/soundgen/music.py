@@ -82,8 +82,9 @@ DRUMS = {
     "r": lambda: synth.mix([
         noise(0.05, band=2500, q=3.0, attack=0.0003, decay=0.008),
         tone(820, 0.05, attack=0.0003, decay=0.01, vol=0.6)]),
-    "h": lambda: noise(0.05, highpass=7000, attack=0.0003, decay=0.012),
-    "o": lambda: noise(0.3, highpass=6500, attack=0.0005, decay=0.09),
+    # Hats sit under 3.5 kHz, what the music's files keep (soundgen's MUSIC_LOWPASS_KHZ).
+    "h": lambda: noise(0.05, band=2900, q=1.2, attack=0.0003, decay=0.012),
+    "o": lambda: noise(0.3, band=2700, q=1.0, attack=0.0005, decay=0.09),
     "t": lambda: drum([(0.0, 160), (0.05, 100), (0.4, 90)], 0.4, decay=0.14, click=0.3,
                       noise_decay=0.01),
 }
@@ -139,11 +140,10 @@ class Drums:
 
 
 class Track:
-    def __init__(self, bpm, bars, parts, peak=0.8):
+    def __init__(self, bpm, bars, parts):
         self.bpm = bpm
         self.bars = bars
         self.parts = parts
-        self.peak = peak
 
 
 def _place(buf, samples, start, gain):
@@ -189,97 +189,186 @@ def render(track):
             buf = circular_echo(buf, *part.echo)
         for i, v in enumerate(buf):
             out[i] += v
-    return synth.normalize(out, track.peak)
+    return out
+# --- arranging -----------------------------------------------------------------
+# A track runs through several passes of its sections (a tune, a second tune, the first again
+# with other instruments, ...) before it loops, so that a player who stays in a room for minutes
+# does not hear the same few bars over and over. A part that sits out a pass rests through it.
+
+def joined(*sections):
+    """One score from the scores of consecutive sections."""
+    return " | ".join(sections)
 
 
-# --- the tracks ---------------------------------------------------------------
+def rests(bars):
+    return joined(*["-:4"] * bars)
+
+
+def drum_bars(*sections):
+    """The drum lines bar by bar, from (bars, lines) sections in order: Drums' `fills` for every
+    bar. A section with no lines leaves the drums out."""
+    bars = {}
+    for count, lines in sections:
+        for _ in range(count):
+            bars[len(bars) + 1] = lines
+    return bars
+
+
+def drums(vol, *sections):
+    return Drums(vol=vol, patterns=[], fills=drum_bars(*sections))
+
+
+def pizz_chords(rows):
+    """Offbeat chord stabs, one list of four chords per bar."""
+    return joined(*(" ".join("-:0.5 %s:0.5" % c for c in cs) for cs in rows))
+
+
+def bass_eighths(rows, steps="rrorroro"):
+    """Driving eighths, one (root, octave) pair per bar; STEPS gives each eighth: r the root, o the
+    octave, - a rest."""
+    return joined(*(" ".join("%s:0.5" % {"r": r, "o": o, "-": "-"}[s] for s in steps) for r, o in rows))
+
+
+# --- bgm1: calm and a little mysterious, for the menus --------------------------
+# A minor, 85 bpm. A: the music-box tune, the E major chord pulling back; B: a second tune that
+# turns to F after A's last chord. Passes: A, B on the reed, A on the marimba over hats alone,
+# B on the music box. The marimba's pass has strings for the pad.
+
+BGM1_A_TUNE = ("E5:1.5 A4:0.5 C5:1 B4:1 | A4:1.5 C5:0.5 E5:2 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
+               " B4:2 G#4:1 -:1 | E5:1.5 A5:0.5 G5:1 E5:1 | F5:1.5 E5:0.5 C5:2 |"
+               " D5:1 B4:1 G4:1 B4:1 | B4:1.5 G#4:0.5 E4:2")
+BGM1_A_PAD = ("A3+C4+E4:4 | F3+A3+C4+E4:4 | D3+F3+A3+C4:4 | E3+A3+B3:2 E3+G#3+B3:2 |"
+              " A3+C4+E4:4 | F3+A3+C4:4 | G3+B3+D4:4 | E3+G#3+B3+D4:4")
+BGM1_A_BASS = "A2:3 E2:1 | F2:3 C3:1 | D2:3 A2:1 | E2:4 | A2:3 E2:1 | F2:3 C3:1 | G2:3 D3:1 | E2:3 B2:1"
+BGM1_B_TUNE = ("C5:2 A4:1 C5:1 | D5:1.5 B4:0.5 G4:2 | G4:1 B4:1 E5:1.5 D5:0.5 | C5:2 A4:2 |"
+               " F5:1.5 E5:0.5 D5:1 A4:1 | B4:1 D5:1 G5:1.5 F5:0.5 | E5:1 C5:1 G4:1 C5:1 |"
+               " B4:2 G#4:1 E4:1")
+BGM1_B_PAD = ("F3+A3+C4+E4:4 | G3+B3+D4:4 | E3+G3+B3:4 | A3+C4+E4:4 | D3+F3+A3:4 |"
+              " G3+B3+D4+F4:4 | C4+E4+G4:4 | E3+G#3+B3+D4:4")
+BGM1_B_BASS = "F2:3 C3:1 | G2:3 D3:1 | E2:3 B2:1 | A2:3 E2:1 | D2:3 A2:1 | G2:3 D3:1 | C3:3 G2:1 | E2:3 B2:1"
+BGM1_BEAT = ["k.......k.....k.", "....r.......r...", "..h...h...h...hh"]
+BGM1_HATS = ["..h...h...h...hh"]
+
+# --- bgm2: light and playful -------------------------------------------------------
+# C major, 128 bpm. A: the marimba tune over hopping bass and offbeat stabs; B: a second tune
+# from F. Passes: A, B, A on the music box over a resting bass with kick and hats only, B again
+# over a reed counter-line with a fill home.
+
+BGM2_A_TUNE = ("E5:0.5 G5:0.5 -:0.5 E5:0.5 C5:1 D5:1 | E5:0.5 C5:0.5 A4:1 -:1 C5:0.5 D5:0.5 |"
+               " F5:0.5 A5:0.5 -:0.5 F5:0.5 C5:1 D5:0.5 E5:0.5 | D5:1.5 B4:0.5 G4:1 -:1 |"
+               " E5:0.5 G5:0.5 -:0.5 E5:0.5 C6:1 B5:0.5 A5:0.5 | G5:0.5 E5:0.5 C5:1 A4:1 -:1 |"
+               " F5:0.5 E5:0.5 D5:0.5 F5:0.5 A5:1 G5:0.5 F5:0.5 |"
+               " E5:0.5 D5:0.5 B4:0.5 D5:0.5 G5:2 | A5:1 G5:0.5 F5:0.5 E5:1 C5:1 |"
+               " D5:1 E5:0.5 F5:0.5 G5:2 | G5:0.5 E5:0.5 B4:1 A4:0.5 C5:0.5 E5:1 |"
+               " D5:1 F5:0.5 A5:0.5 G5:1 -:1")
+BGM2_A_CHORDS = pizz_chords([
+    ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4,
+    ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+D4"] * 4, ["G3+B3+D4"] * 4,
+    ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4, ["G3+B3+E4"] * 2 + ["A3+C4+E4"] * 2,
+    ["F3+A3+D4"] * 2 + ["G3+B3+D4"] * 2,
+])
+BGM2_A_BASS = joined(
+    bounce("C3/G2"), bounce("A2/E2"), bounce("F2/C3"), bounce("G2/D3"),
+    bounce("C3/G2"), bounce("A2/E2"), bounce("D3/A2"), bounce("G2/D3"),
+    bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"))
+# Under A's music-box pass the bass rests on half notes.
+BGM2_A_SOFT_BASS = ("C3:2 G2:2 | A2:2 E2:2 | F2:2 C3:2 | G2:2 D3:2 | C3:2 G2:2 | A2:2 E2:2 | D3:2 A2:2 |"
+                    " G2:2 D3:2 | F2:2 C3:2 | G2:2 D3:2 | E2:2 A2:2 | D3:2 G2:2")
+BGM2_B_TUNE = ("A5:0.5 G5:0.5 F5:0.5 A5:0.5 C6:1 A5:1 | B5:0.5 A5:0.5 G5:0.5 D5:0.5 G5:2 |"
+               " G5:0.5 E5:0.5 B4:0.5 E5:0.5 G5:1 B5:1 | A5:1.5 E5:0.5 C5:1 -:1 |"
+               " F5:0.5 A5:0.5 C6:0.5 A5:0.5 F5:1 E5:0.5 F5:0.5 | G5:0.5 F5:0.5 E5:0.5 D5:0.5 B4:1 G4:1 |"
+               " C5:0.5 E5:0.5 G5:0.5 C6:0.5 E6:1 D6:0.5 C6:0.5 | G5:2 -:1 G4:0.5 B4:0.5 |"
+               " D5:0.5 F5:0.5 A5:0.5 F5:0.5 D5:1 F5:1 | G5:0.5 B5:0.5 D6:0.5 B5:0.5 G5:1 F5:1 |"
+               " E5:0.5 G5:0.5 B5:0.5 G5:0.5 A5:0.5 E5:0.5 C5:1 | D5:1 F5:0.5 A5:0.5 G5:1 -:1")
+BGM2_B_CHORDS = pizz_chords([
+    ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4, ["E3+G3+B3"] * 4, ["A3+C4+E4"] * 4,
+    ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4, ["C4+E4+G4"] * 4, ["C4+E4+G4"] * 4,
+    ["F3+A3+D4"] * 4, ["G3+B3+D4"] * 4, ["G3+B3+E4"] * 2 + ["A3+C4+E4"] * 2,
+    ["F3+A3+D4"] * 2 + ["G3+B3+D4"] * 2,
+])
+BGM2_B_BASS = joined(
+    bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2"), bounce("A2/E2"),
+    bounce("F2/C3"), bounce("G2/D3"), bounce("C3/G2"), bounce("C3/G2"),
+    bounce("D3/A2"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"))
+# The reed's counter-line under B's second pass.
+BGM2_B_COUNTER = ("A4:2 C5:2 | B4:2 D5:2 | B4:2 G4:2 | C5:2 E5:2 | A4:2 F4:2 | G4:2 B4:2 | E5:2 C5:2 |"
+                  " G4:4 | F4:2 A4:2 | B4:2 D5:2 | B4:1 G4:1 C5:1 E5:1 | D5:2 B4:2")
+BGM2_BEAT = ["K.......k.k.....", "....s.......s...", "h.h.h.h.h.h.h.ho"]
+BGM2_BEAT_B = ["K.......k.k.....", "....s.......s..r", "h.h.h.h.h.h.h.ho"]
+BGM2_FILL = ["K.......k.k.....", "....s.......s.ss", "h.h.h.h.h.h....."]
+BGM2_LIGHT = ["k.......k.......", "h...h...h...h..."]
+
+# --- bgm3: tense and sneaky -------------------------------------------------------
+# D minor, 128 bpm. A: the staccato tune over pulsing strings and a driving bass; B: a second
+# tune climbing from B flat. Passes: A, B, A with the drums down to hats and rim over a
+# tiptoeing bass, B on the
+# marimba with the toms rolling into the loop point.
+
+BGM3_A_TUNE = ("D5:0.5 -:0.5 F5:0.5 -:0.5 E5:0.5 D5:0.5 A4:1 |"
+               " -:1 A4:0.5 C5:0.5 D5:0.5 -:0.5 C5:0.5 A4:0.5 |"
+               " D5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 D5:1 | C#5:1.5 E5:0.5 A4:2 |"
+               " A5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 E5:1 |"
+               " D5:1 -:0.5 F5:0.5 E5:0.5 D5:0.5 C5:0.5 D5:0.5 |"
+               " Bb4:0.5 D5:0.5 G5:1 F5:0.5 E5:0.5 D5:1 | E5:1 C#5:1 A4:1 -:1 |"
+               " F5:0.5 -:0.5 F5:0.5 G5:0.5 F5:1 D5:1 | E5:0.5 -:0.5 E5:0.5 F5:0.5 G5:1 E5:1 |"
+               " A5:1.5 G5:0.5 F5:0.5 E5:0.5 C#5:1 | E5:0.5 G5:0.5 C#5:0.5 E5:0.5 A4:1 -:1")
+BGM3_A_REED = "-:4 | D4:2 C4:2 | -:4 | E4:4 | -:4 | F4:2 E4:2 | D4:4 | C#4:4 | D4:4 | E4:4 | C#4:4 | -:4"
+BGM3_A_STRINGS = ("D3+A3+F4:4 | D3+A3+F4:4 | D3+Bb3+F4:4 | C#3+A3+E4:4 | D3+A3+F4:4 | D3+A3+F4:4 |"
+                  " D3+Bb3+G4:4 | C#3+A3+E4:4 | D3+Bb3+F4:4 | C3+G3+E4:4 | C#3+A3+E4:4 | C#3+G3+E4:4")
+BGM3_A_BASS = bass_eighths([
+    ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"), ("D2", "D3"), ("D2", "D3"),
+    ("G2", "G1"), ("A1", "A2"), ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2")])
+# A's third pass: the bass tiptoes, every other eighth left out, and the strings rest.
+BGM3_A_SNEAK_BASS = bass_eighths([
+    ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"), ("D2", "D3"), ("D2", "D3"),
+    ("G2", "G1"), ("A1", "A2"), ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2")], steps="r-o-r-o-")
+BGM3_B_TUNE = ("D5:0.5 -:0.5 Bb4:0.5 D5:0.5 F5:1 D5:1 | E5:0.5 -:0.5 C5:0.5 E5:0.5 G5:1 E5:1 |"
+               " F5:0.5 E5:0.5 D5:0.5 A4:0.5 D5:1 F5:1 | E5:1.5 C#5:0.5 A4:1 -:1 |"
+               " Bb4:0.5 D5:0.5 F5:0.5 Bb5:0.5 A5:1 F5:1 | G5:0.5 E5:0.5 C5:0.5 E5:0.5 G5:1 -:1 |"
+               " G5:0.5 -:0.5 Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 D5:1 | C#5:0.5 E5:0.5 A5:1 E5:1 C#5:1 |"
+               " D5:0.5 -:0.5 D5:0.5 F5:0.5 A5:1 F5:1 | Bb4:0.5 -:0.5 D5:0.5 F5:0.5 Bb5:1 A5:1 |"
+               " G5:0.5 F5:0.5 E5:0.5 D5:0.5 C#5:1 E5:1 | A5:1 -:1 A4:0.5 C#5:0.5 E5:0.5 -:0.5")
+BGM3_B_REED = "Bb3:4 | C4:4 | D4:4 | C#4:4 | D4:4 | E4:4 | D4:4 | C#4:4 | F4:4 | D4:4 | D4:2 C#4:2 | -:4"
+BGM3_B_STRINGS = ("Bb2+F3+D4:4 | C3+G3+E4:4 | D3+A3+F4:4 | C#3+A3+E4:4 | Bb2+F3+D4:4 | C3+G3+E4:4 |"
+                  " D3+G3+Bb3:4 | C#3+A3+E4:4 | D3+A3+F4:4 | D3+Bb3+F4:4 | D3+G3+Bb3:2 C#3+A3+E4:2 |"
+                  " C#3+G3+E4:4")
+BGM3_B_BASS = bass_eighths([
+    ("Bb1", "Bb2"), ("C2", "C3"), ("D2", "D3"), ("A1", "A2"), ("Bb1", "Bb2"), ("C2", "C3"),
+    ("G1", "G2"), ("A1", "A2"), ("D2", "D3"), ("Bb1", "Bb2"), ("G1", "G2"), ("A1", "A2")])
+BGM3_BEAT = ["K.....k...k.....", "....S.......S...", "h.hhh.hhh.hhh.hh"]
+BGM3_TOMS = ["K.....k...k.....", "....S.......S...", "h.hhh.hh........", "........t.t.T.TT"]
+BGM3_SNEAK = ["....r.......r..r", "h.hhh.hhh.hhh.hh"]
 
 TRACKS = {
-    # Calm and a little mysterious, for the menus: A minor, music box over a
-    # soft pad, the E major chord pulling back to the start.
-    "bgm1": Track(bpm=80, bars=8, parts=[
-        Part("music_box", vol=0.55, echo=(0.5625, 0.35, 0.5), score=
-             "E5:1.5 A4:0.5 C5:1 B4:1 | A4:1.5 C5:0.5 E5:2 | F5:1 E5:0.5 D5:0.5 C5:1 A4:1 |"
-             " B4:2 G#4:1 -:1 | E5:1.5 A5:0.5 G5:1 E5:1 | F5:1.5 E5:0.5 C5:2 |"
-             " D5:1 B4:1 G4:1 B4:1 | B4:1.5 G#4:0.5 E4:2"),
-        Part("pad", vol=0.22, score=
-             "A3+C4+E4:4 | F3+A3+C4+E4:4 | D3+F3+A3+C4:4 | E3+A3+B3:2 E3+G#3+B3:2 |"
-             " A3+C4+E4:4 | F3+A3+C4:4 | G3+B3+D4:4 | E3+G#3+B3+D4:4"),
-        Part("round_bass", vol=0.5, score=
-             "A2:3 E2:1 | F2:3 C3:1 | D2:3 A2:1 | E2:4 | A2:3 E2:1 | F2:3 C3:1 |"
-             " G2:3 D3:1 | E2:3 B2:1"),
-        Drums(vol=0.3, patterns=[
-            "k.......k.....k.",
-            "....r.......r...",
-            "..h...h...h...hh",
-        ]),
+    "bgm1": Track(bpm=85.33, bars=32, parts=[
+        Part("music_box", vol=0.55, echo=(0.5273, 0.35, 0.5),
+             score=joined(BGM1_A_TUNE, rests(16), BGM1_B_TUNE)),
+        Part("reed", vol=0.35, score=joined(rests(8), BGM1_B_TUNE, rests(16))),
+        Part("marimba", vol=0.45, score=joined(rests(16), BGM1_A_TUNE, rests(8))),
+        Part("pad", vol=0.22, score=joined(BGM1_A_PAD, BGM1_B_PAD, rests(8), BGM1_B_PAD)),
+        Part("strings", vol=0.14, score=joined(rests(16), BGM1_A_PAD, rests(8))),
+        Part("round_bass", vol=0.5, score=joined(BGM1_A_BASS, BGM1_B_BASS, BGM1_A_BASS, BGM1_B_BASS)),
+        drums(0.3, (16, BGM1_BEAT), (8, BGM1_HATS), (8, BGM1_BEAT)),
     ]),
-    # Light and playful: C major, marimba tune, hopping bass, offbeat stabs.
-    "bgm2": Track(bpm=120, bars=12, parts=[
-        Part("marimba", vol=0.6, score=
-             "E5:0.5 G5:0.5 -:0.5 E5:0.5 C5:1 D5:1 | E5:0.5 C5:0.5 A4:1 -:1 C5:0.5 D5:0.5 |"
-             " F5:0.5 A5:0.5 -:0.5 F5:0.5 C5:1 D5:0.5 E5:0.5 | D5:1.5 B4:0.5 G4:1 -:1 |"
-             " E5:0.5 G5:0.5 -:0.5 E5:0.5 C6:1 B5:0.5 A5:0.5 | G5:0.5 E5:0.5 C5:1 A4:1 -:1 |"
-             " F5:0.5 E5:0.5 D5:0.5 F5:0.5 A5:1 G5:0.5 F5:0.5 |"
-             " E5:0.5 D5:0.5 B4:0.5 D5:0.5 G5:2 | A5:1 G5:0.5 F5:0.5 E5:1 C5:1 |"
-             " D5:1 E5:0.5 F5:0.5 G5:2 | G5:0.5 E5:0.5 B4:1 A4:0.5 C5:0.5 E5:1 |"
-             " D5:1 F5:0.5 A5:0.5 G5:1 -:1"),
-        Part("pizzicato", vol=0.22, score=" | ".join(
-            " ".join("-:0.5 %s:0.5" % c for c in cs) for cs in [
-                ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4,
-                ["C4+E4+G4"] * 4, ["A3+C4+E4"] * 4, ["F3+A3+D4"] * 4, ["G3+B3+D4"] * 4,
-                ["F3+A3+C4"] * 4, ["G3+B3+D4"] * 4, ["G3+B3+E4"] * 2 + ["A3+C4+E4"] * 2,
-                ["F3+A3+D4"] * 2 + ["G3+B3+D4"] * 2,
-            ])),
-        Part("plucked_bass", vol=0.6, score=" | ".join([
-            bounce("C3/G2"), bounce("A2/E2"), bounce("F2/C3"), bounce("G2/D3"),
-            bounce("C3/G2"), bounce("A2/E2"), bounce("D3/A2"), bounce("G2/D3"),
-            bounce("F2/C3"), bounce("G2/D3"), bounce("E2/B2", "A2/E2"), bounce("D3/A2", "G2/D3"),
-        ])),
-        Drums(vol=0.35, patterns=[
-            "K.......k.k.....",
-            "....s.......s...",
-            "h.h.h.h.h.h.h.ho",
-        ], fills={12: [
-            "K.......k.k.....",
-            "....s.......s.ss",
-            "h.h.h.h.h.h.....",
-        ]}),
+    "bgm2": Track(bpm=128, bars=48, parts=[
+        Part("marimba", vol=0.6, score=joined(BGM2_A_TUNE, BGM2_B_TUNE, rests(12), BGM2_B_TUNE)),
+        Part("music_box", vol=0.4, score=joined(rests(24), BGM2_A_TUNE, rests(12))),
+        Part("reed", vol=0.3, score=joined(rests(36), BGM2_B_COUNTER)),
+        Part("pizzicato", vol=0.22,
+             score=joined(BGM2_A_CHORDS, BGM2_B_CHORDS, BGM2_A_CHORDS, BGM2_B_CHORDS)),
+        Part("plucked_bass", vol=0.6, score=joined(BGM2_A_BASS, BGM2_B_BASS, rests(12), BGM2_B_BASS)),
+        Part("round_bass", vol=0.45, score=joined(rests(24), BGM2_A_SOFT_BASS, rests(12))),
+        drums(0.35, (11, BGM2_BEAT), (1, BGM2_FILL), (12, BGM2_BEAT_B), (12, BGM2_LIGHT),
+              (11, BGM2_BEAT_B), (1, BGM2_FILL)),
     ]),
-    # Tense and sneaky: D minor, staccato tune over pulsing strings and a
-    # driving bass, toms rolling into the loop point.
-    "bgm3": Track(bpm=128, bars=12, parts=[
-        Part("pizzicato", vol=0.7, echo=(0.3516, 0.25, 0.35), score=
-             "D5:0.5 -:0.5 F5:0.5 -:0.5 E5:0.5 D5:0.5 A4:1 |"
-             " -:1 A4:0.5 C5:0.5 D5:0.5 -:0.5 C5:0.5 A4:0.5 |"
-             " D5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 D5:1 | C#5:1.5 E5:0.5 A4:2 |"
-             " A5:0.5 -:0.5 F5:0.5 -:0.5 G5:0.5 F5:0.5 E5:1 |"
-             " D5:1 -:0.5 F5:0.5 E5:0.5 D5:0.5 C5:0.5 D5:0.5 |"
-             " Bb4:0.5 D5:0.5 G5:1 F5:0.5 E5:0.5 D5:1 | E5:1 C#5:1 A4:1 -:1 |"
-             " F5:0.5 -:0.5 F5:0.5 G5:0.5 F5:1 D5:1 | E5:0.5 -:0.5 E5:0.5 F5:0.5 G5:1 E5:1 |"
-             " A5:1.5 G5:0.5 F5:0.5 E5:0.5 C#5:1 | E5:0.5 G5:0.5 C#5:0.5 E5:0.5 A4:1 -:1"),
-        Part("reed", vol=0.25, score=
-             "-:4 | D4:2 C4:2 | -:4 | E4:4 | -:4 | F4:2 E4:2 | D4:4 | C#4:4 |"
-             " D4:4 | E4:4 | C#4:4 | -:4"),
-        Part("strings", vol=0.16, score=
-             "D3+A3+F4:4 | D3+A3+F4:4 | D3+Bb3+F4:4 | C#3+A3+E4:4 | D3+A3+F4:4 | D3+A3+F4:4 |"
-             " D3+Bb3+G4:4 | C#3+A3+E4:4 | D3+Bb3+F4:4 | C3+G3+E4:4 | C#3+A3+E4:4 |"
-             " C#3+G3+E4:4"),
-        Part("plucked_bass", vol=0.6, score=" | ".join(
-            " ".join("%s:0.5" % n for n in (r, r, o, r, r, o, r, o)) for r, o in [
-                ("D2", "D3"), ("D2", "D3"), ("Bb1", "Bb2"), ("A1", "A2"),
-                ("D2", "D3"), ("D2", "D3"), ("G2", "G1"), ("A1", "A2"),
-                ("Bb1", "Bb2"), ("C2", "C3"), ("A1", "A2"), ("A1", "A2"),
-            ])),
-        Drums(vol=0.35, patterns=[
-            "K.....k...k.....",
-            "....S.......S...",
-            "h.hhh.hhh.hhh.hh",
-        ], fills={12: [
-            "K.....k...k.....",
-            "....S.......S...",
-            "h.hhh.hh........",
-            "........t.t.T.TT",
-        ]}),
+    "bgm3": Track(bpm=128, bars=48, parts=[
+        Part("pizzicato", vol=0.7, echo=(0.3516, 0.25, 0.35),
+             score=joined(BGM3_A_TUNE, BGM3_B_TUNE, BGM3_A_TUNE, rests(12))),
+        Part("marimba", vol=0.55, score=joined(rests(36), BGM3_B_TUNE)),
+        Part("reed", vol=0.25, score=joined(BGM3_A_REED, BGM3_B_REED, rests(12), BGM3_B_REED)),
+        Part("strings", vol=0.16, score=joined(BGM3_A_STRINGS, BGM3_B_STRINGS, rests(12), BGM3_B_STRINGS)),
+        Part("plucked_bass", vol=0.6,
+             score=joined(BGM3_A_BASS, BGM3_B_BASS, BGM3_A_SNEAK_BASS, BGM3_B_BASS)),
+        drums(0.35, (12, BGM3_BEAT), (12, BGM3_BEAT), (12, BGM3_SNEAK), (11, BGM3_BEAT), (1, BGM3_TOMS)),
     ]),
 }

@@ -361,3 +361,33 @@ def normalize(samples, peak):
     if top == 0.0:
         return list(samples)
     return [s * peak / top for s in samples]
+
+
+def _halfband(taps_each_side=12):
+    # A windowed-sinc low-pass at a quarter of the rate: every other weight of a half-band filter
+    # is zero, so only the odd distances from the centre need computing.
+    weights = []
+    span = 2 * taps_each_side
+    for k in range(1, span, 2):
+        x = k / 2.0
+        sinc = math.sin(math.pi * x) / (math.pi * x)
+        window = 0.42 + 0.5 * math.cos(math.pi * k / span) + 0.08 * math.cos(2 * math.pi * k / span)
+        weights.append(0.5 * sinc * window)
+    return weights
+
+
+_HALFBAND = _halfband()
+
+
+def halve_rate(samples):
+    """Every other sample of a loop after a low-pass at the new rate's Nyquist, so that nothing
+    above it folds back; the filter wraps round the loop, which stays seamless."""
+    n = len(samples)
+    out = []
+    for m in range(0, n, 2):
+        v = 0.5 * samples[m]
+        for j, w in enumerate(_HALFBAND):
+            d = 2 * j + 1
+            v += w * (samples[(m - d) % n] + samples[(m + d) % n])
+        out.append(v)
+    return out

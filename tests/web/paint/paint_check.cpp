@@ -21,8 +21,8 @@
 #include "app/runner/options.h"
 #include "app/runner/play_script.h"
 #include "app/web/webgl_painter.h"
-#include "engine/builtin.h"
 #include "engine/engine.h"
+#include "engine/sprite_display.h"
 #include "engine/ui.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stages/stage17_anim.h"
+#include "stages/stage017_relay.h"
 
 #include "engine/engine.h"
 #include "game/play_manager.h"
@@ -6,33 +6,33 @@
 
 namespace stages {
 
-void Stage17anim::start() {
+void Stage017Relay::start() {
   stage();
   pm();
 }
 
-Stage017& Stage17anim::stage() {
+Stage017& Stage017Relay::stage() {
   if (!stage17script) stage17script = stageManagerOf(object()).get<Stage017>();
   return *stage17script;
 }
 
-game::PlayManager& Stage17anim::pm() {
+game::PlayManager& Stage017Relay::pm() {
   if (!playManager) playManager = find("PlayManager").get<game::PlayManager>();
   return *playManager;
 }
 
-void Stage17anim::penGetcall() { stage().pen(); }
+void Stage017Relay::penGetcall() { stage().pen(); }
 
-void Stage17anim::kamiGetcall() { stage().kami(); }
+void Stage017Relay::kamiGetcall() { stage().kami(); }
 
-void Stage17anim::animchange() {
+void Stage017Relay::animchange() {
   pm().buttonOn();
   anim->setActive(false);
   nextanim->setActive(true);
 }
 
-void Stage17anim::bind(engine::ClassBinder<Stage17anim>& b) {
-  using R = Stage17anim;
+void Stage017Relay::bind(engine::ClassBinder<Stage017Relay>& b) {
+  using R = Stage017Relay;
   b.field("anim", &R::anim)
       .field("nextanim", &R::nextanim)
       .method("penGetcall", &R::penGetcall)

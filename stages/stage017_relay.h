@@ -14,7 +14,7 @@ namespace stages {
 
 class Stage017;
 
-class Stage17anim : public engine::Component {
+class Stage017Relay : public engine::Component {
  public:
   Stage017* stage17script = nullptr;         // found on "StageManager" on the first frame
   game::PlayManager* playManager = nullptr;  // found on "PlayManager" on the first frame
@@ -28,7 +28,7 @@ class Stage17anim : public engine::Component {
   // Gives the controls back and passes from this scene to the next.
   void animchange();
 
-  static void bind(engine::ClassBinder<Stage17anim>& b);
+  static void bind(engine::ClassBinder<Stage017Relay>& b);
 
  private:
   // Events can fire before start() (a clip's first frame): look both up on demand.

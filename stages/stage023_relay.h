@@ -9,7 +9,7 @@ namespace stages {
 
 class Stage023;
 
-class Stage23anim : public engine::Component {
+class Stage023Relay : public engine::Component {
  public:
   Stage023* stage23script = nullptr;       // found on "StageManager" on the first frame
   engine::GameObject* taku = nullptr;      // the stage's resting layer
@@ -24,7 +24,7 @@ class Stage23anim : public engine::Component {
   void wareitagetcall1();
   void wareitagetcall2();
 
-  static void bind(engine::ClassBinder<Stage23anim>& b);
+  static void bind(engine::ClassBinder<Stage023Relay>& b);
 
  private:
   // Events can fire before start() (a clip's first frame): look the controller up on demand.

@@ -9,7 +9,7 @@ namespace stages {
 
 class Stage016;
 
-class Stage16Anim : public engine::Component {
+class Stage016Relay : public engine::Component {
  public:
   Stage016* stage16script = nullptr;  // found on "StageManager" on the first frame
 
@@ -18,7 +18,7 @@ class Stage16Anim : public engine::Component {
   void penGetcall();
   void kamiGetcall();
 
-  static void bind(engine::ClassBinder<Stage16Anim>& b);
+  static void bind(engine::ClassBinder<Stage016Relay>& b);
 
  private:
   // Events can fire before start() (a clip's first frame): look the controller up on demand.

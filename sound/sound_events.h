@@ -12,7 +12,7 @@
 
 namespace sound {
 
-class SoundSabManeger : public engine::Component {
+class SoundEvents : public engine::Component {
  public:
   // Control handlers; each writes its log line first.
   void StopBGM();
@@ -29,7 +29,7 @@ class SoundSabManeger : public engine::Component {
   // Returns every resource path the music and effect tables play.
   static std::vector<std::string_view> allPaths();
 
-  static void bind(engine::ClassBinder<SoundSabManeger>& b);
+  static void bind(engine::ClassBinder<SoundEvents>& b);
 
   // Handler I of the music / effect tables (bound by name in bind()).
   template <size_t I>

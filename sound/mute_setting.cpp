@@ -1,4 +1,4 @@
-#include "sound/sound_maneger.h"
+#include "sound/mute_setting.h"
 
 #include "engine/audio.h"
 #include "engine/object.h"
@@ -12,16 +12,16 @@ constexpr float kMusicVolume = 0.5f;
 constexpr float kEffectsVolume = 0.3f;
 }  // namespace
 
-void SoundManeger::start() { muteset(); }
+void MuteSetting::start() { muteset(); }
 
-void SoundManeger::soundset(int onoff) {
+void MuteSetting::soundset(int onoff) {
   if (onoff != 0 && onoff != 1) return;
   prefs().setInt(kMuteKey, onoff);
   muteset();
 }
 
 // Only the base volumes change: music keeps playing silently and is heard again where it has got to.
-void SoundManeger::muteset() {
+void MuteSetting::muteset() {
   bool muted = prefs().getInt(kMuteKey) != 0;
   audio().setMusicBaseVolume(muted ? 0 : kMusicVolume);
   audio().setEffectsBaseVolume(muted ? 0 : kEffectsVolume);
@@ -34,11 +34,11 @@ void SoundManeger::muteset() {
   }
 }
 
-void SoundManeger::bind(engine::ClassBinder<SoundManeger>& b) {
-  b.field("soundONbutton", &SoundManeger::soundONbutton)
-      .field("soundOFFbutton", &SoundManeger::soundOFFbutton)
-      .method("soundset", &SoundManeger::soundset)
-      .method("muteset", &SoundManeger::muteset);
+void MuteSetting::bind(engine::ClassBinder<MuteSetting>& b) {
+  b.field("soundONbutton", &MuteSetting::soundONbutton)
+      .field("soundOFFbutton", &MuteSetting::soundOFFbutton)
+      .method("soundset", &MuteSetting::soundset)
+      .method("muteset", &MuteSetting::muteset);
 }
 
 }  // namespace sound

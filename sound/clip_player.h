@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "engine/builtin.h"
+#include "engine/audio_source.h"
 #include "engine/class_registry.h"
 #include "engine/component.h"
 
 namespace sound {
 
-class soundScript : public engine::Component {
+class ClipPlayer : public engine::Component {
  public:
   engine::AudioSource* resuleSE = nullptr;
   engine::SoundRef startse;
@@ -20,7 +20,7 @@ class soundScript : public engine::Component {
   void start() override;
   // Plays se[SEno] on the source, replacing whatever it was playing.
   void SEplay(int SEno);
-  static void bind(engine::ClassBinder<soundScript>& b);
+  static void bind(engine::ClassBinder<ClipPlayer>& b);
 };
 
 }  // namespace sound

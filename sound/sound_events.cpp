@@ -1,4 +1,4 @@
-#include "sound/sound_sab_maneger.h"
+#include "sound/sound_events.h"
 
 #include <array>
 #include <utility>
@@ -40,28 +40,28 @@ constexpr std::array<Play, 32> kEffects{{
 constexpr float kFadeSeconds = 1.0f;
 
 template <size_t... I>
-void bindMusic(engine::ClassBinder<SoundSabManeger>& b, std::index_sequence<I...>) {
-  (b.method(kMusic[I].handler, &SoundSabManeger::playMusicAt<I>), ...);
+void bindMusic(engine::ClassBinder<SoundEvents>& b, std::index_sequence<I...>) {
+  (b.method(kMusic[I].handler, &SoundEvents::playMusicAt<I>), ...);
 }
 
 template <size_t... I>
-void bindEffects(engine::ClassBinder<SoundSabManeger>& b, std::index_sequence<I...>) {
-  (b.method(kEffects[I].handler, &SoundSabManeger::playEffectAt<I>), ...);
+void bindEffects(engine::ClassBinder<SoundEvents>& b, std::index_sequence<I...>) {
+  (b.method(kEffects[I].handler, &SoundEvents::playEffectAt<I>), ...);
 }
 
 }  // namespace
 
 template <size_t I>
-void SoundSabManeger::playMusicAt() {
+void SoundEvents::playMusicAt() {
   audio().playMusic(kMusic[I].path, 1, 0, 1, true, false);
 }
 
 template <size_t I>
-void SoundSabManeger::playEffectAt() {
+void SoundEvents::playEffectAt() {
   audio().playEffect(kEffects[I].path, 1, 0, 1, false);
 }
 
-std::string_view SoundSabManeger::pathOf(std::string_view handler) {
+std::string_view SoundEvents::pathOf(std::string_view handler) {
   auto lookUp = [handler](const auto& table) -> std::string_view {
     for (const Play& p : table)
       if (handler == p.handler) return p.path;
@@ -71,68 +71,68 @@ std::string_view SoundSabManeger::pathOf(std::string_view handler) {
   return music.empty() ? lookUp(kEffects) : music;
 }
 
-std::vector<std::string_view> SoundSabManeger::allPaths() {
+std::vector<std::string_view> SoundEvents::allPaths() {
   std::vector<std::string_view> paths;
   for (const Play& p : kMusic) paths.push_back(p.path);
   for (const Play& p : kEffects) paths.push_back(p.path);
   return paths;
 }
 
-void SoundSabManeger::StopBGM() {
+void SoundEvents::StopBGM() {
   device().log("BGM停止");
   audio().stopMusic();
 }
 
-void SoundSabManeger::PauseBGM() {
+void SoundEvents::PauseBGM() {
   device().log("BGM一時停止");
   audio().pauseMusic();
 }
 
-void SoundSabManeger::UnPauseBGM() {
+void SoundEvents::UnPauseBGM() {
   device().log("BGM再開");
   audio().resumeMusic();
 }
 
 // The fade may outlive this component (its stage can be destroyed mid-fade): the completion line
 // goes through the device, which lives as long as the engine.
-void SoundSabManeger::FadeOutBGM() {
+void SoundEvents::FadeOutBGM() {
   device().log("BGMフェードアウト開始");
   engine::Device& dev = device();
   audio().fadeOutMusic(kFadeSeconds, [&dev] { dev.log("BGMフェードアウト終了"); });
 }
 
-void SoundSabManeger::FadeInBGM() {
+void SoundEvents::FadeInBGM() {
   device().log("BGMフェードイン開始");
   engine::Device& dev = device();
   audio().fadeInMusic(kFadeSeconds, [&dev] { dev.log("BGMフェードイン終了"); });
 }
 
-void SoundSabManeger::StopSE() {
+void SoundEvents::StopSE() {
   device().log("SE停止");
   audio().stopEffects();
 }
 
-void SoundSabManeger::PauseSE() {
+void SoundEvents::PauseSE() {
   device().log("SE一時停止");
   audio().pauseEffects();
 }
 
-void SoundSabManeger::UnPauseSE() {
+void SoundEvents::UnPauseSE() {
   device().log("SE再開");
   audio().resumeEffects();
 }
 
-void SoundSabManeger::bind(engine::ClassBinder<SoundSabManeger>& b) {
+void SoundEvents::bind(engine::ClassBinder<SoundEvents>& b) {
   bindMusic(b, std::make_index_sequence<kMusic.size()>{});
   bindEffects(b, std::make_index_sequence<kEffects.size()>{});
-  b.method("StopBGM", &SoundSabManeger::StopBGM)
-      .method("PauseBGM", &SoundSabManeger::PauseBGM)
-      .method("UnPauseBGM", &SoundSabManeger::UnPauseBGM)
-      .method("FadeOutBGM", &SoundSabManeger::FadeOutBGM)
-      .method("FadeInBGM", &SoundSabManeger::FadeInBGM)
-      .method("StopSE", &SoundSabManeger::StopSE)
-      .method("PauseSE", &SoundSabManeger::PauseSE)
-      .method("UnPauseSE", &SoundSabManeger::UnPauseSE);
+  b.method("StopBGM", &SoundEvents::StopBGM)
+      .method("PauseBGM", &SoundEvents::PauseBGM)
+      .method("UnPauseBGM", &SoundEvents::UnPauseBGM)
+      .method("FadeOutBGM", &SoundEvents::FadeOutBGM)
+      .method("FadeInBGM", &SoundEvents::FadeInBGM)
+      .method("StopSE", &SoundEvents::StopSE)
+      .method("PauseSE", &SoundEvents::PauseSE)
+      .method("UnPauseSE", &SoundEvents::UnPauseSE);
 }
 
 }  // namespace sound

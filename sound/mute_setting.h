@@ -8,7 +8,7 @@
 
 namespace sound {
 
-class SoundManeger : public engine::Component {
+class MuteSetting : public engine::Component {
  public:
   engine::GameObject* soundONbutton = nullptr;   // shown while sound is on; its button calls soundset(1)
   engine::GameObject* soundOFFbutton = nullptr;  // shown while muted; its button calls soundset(0)
@@ -18,7 +18,7 @@ class SoundManeger : public engine::Component {
   void soundset(int onoff);
   // Applies the stored setting: base volumes and which sound button shows.
   void muteset();
-  static void bind(engine::ClassBinder<SoundManeger>& b);
+  static void bind(engine::ClassBinder<MuteSetting>& b);
 };
 
 }  // namespace sound

@@ -1,51 +1,51 @@
-#include "stages/stage23_anim.h"
+#include "stages/stage023_relay.h"
 
 #include "engine/engine.h"
 #include "stages/stage023.h"
 
 namespace stages {
 
-void Stage23anim::start() { stage(); }
+void Stage023Relay::start() { stage(); }
 
-Stage023& Stage23anim::stage() {
+Stage023& Stage023Relay::stage() {
   if (!stage23script) stage23script = stageManagerOf(object()).get<Stage023>();
   return *stage23script;
 }
 
-void Stage23anim::handOver() {
+void Stage023Relay::handOver() {
   anim->setActive(false);
   nextanim->setActive(true);
 }
 
-void Stage23anim::penGetcall() {
+void Stage023Relay::penGetcall() {
   stage().penGET();
   handOver();
 }
 
-void Stage23anim::kamiGetcall() {
+void Stage023Relay::kamiGetcall() {
   stage().kamiGET();
   handOver();
 }
 
-void Stage23anim::baruGetcall() {
+void Stage023Relay::baruGetcall() {
   stage().baruGET();
   handOver();
 }
 
-void Stage23anim::wareitagetcall1() {
+void Stage023Relay::wareitagetcall1() {
   taku->setActive(true);
   stage().wareita1();
   anim->setActive(false);
 }
 
-void Stage23anim::wareitagetcall2() {
+void Stage023Relay::wareitagetcall2() {
   taku->setActive(true);
   stage().wareita2();
   anim->setActive(false);
 }
 
-void Stage23anim::bind(engine::ClassBinder<Stage23anim>& b) {
-  using A = Stage23anim;
+void Stage023Relay::bind(engine::ClassBinder<Stage023Relay>& b) {
+  using A = Stage023Relay;
   b.field("taku", &A::taku)
       .field("anim", &A::anim)
       .field("nextanim", &A::nextanim)

@@ -1,5 +1,4 @@
-// Built-in components: sprite displays and audio sources; and the registration of every built-in
-// class (UI controls, animation, triggers included).
+// Sounds on scene objects: sound fields by resource path, and an object's own sound player.
 #pragma once
 
 #include <string>
@@ -8,22 +7,6 @@
 #include "engine/component.h"
 
 namespace engine {
-
-struct Sprite;
-class Registry;
-
-// A sprite (or a reference to nothing) for sprite fields: the asset path must exist.
-void readValue(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx);
-
-// Draws a sprite in its object's rectangle; the sprite can be swapped at any time.
-class SpriteDisplay : public Component {
- public:
-  const Sprite* sprite = nullptr;
-  Color color{255, 255, 255, 255};
-  bool flipX = false;
-  void setSprite(const Sprite* s) { sprite = s; }
-  static void bind(ClassBinder<SpriteDisplay>& b);
-};
 
 // A sound by resource path ("SE/tap"); the file must exist.
 struct SoundRef {
@@ -48,8 +31,5 @@ class AudioSource : public Component {
  private:
   int voice_ = -1;
 };
-
-// Registers the engine's own component classes.
-void registerBuiltinComponents(Registry& registry);
 
 }  // namespace engine
