@@ -9,7 +9,7 @@
 #include "app/runner/game_setup.h"
 #include "engine/engine.h"
 #include "game/play_manager.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ std::unique_ptr<engine::Engine> bootIntoStage(int n) {
 
 // Runs BENCHMARK once for every row of the stage table.
 void everyStage(benchmark::internal::Benchmark* b) {
-  b->DenseRange(0, stages::lastStage())->ArgName("stage")->Unit(benchmark::kMicrosecond);
+  b->DenseRange(0, game::lastStage())->ArgName("stage")->Unit(benchmark::kMicrosecond);
 }
 
 void BM_InstantiateStageTemplate(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto engine = bootIntoStage(n);
-  const char* path = stages::stageInfo(n).templatePath;
+  const char* path = game::stageInfo(n).templatePath;
   engine->destroy(engine->instantiate(path));  // parse once: the cache is part of the design
   engine->step();
   for (auto _ : state) {

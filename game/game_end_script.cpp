@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ PlayManager& GameEndScript::pm() {
 }
 
 void GameEndScript::overlay(const char* templatePath, bool cleared, bool interstitial) {
-  openResultOverlay(pm(), templatePath, pos, stages::stageInfo(pm().stageno).progressionName, cleared,
+  openResultOverlay(pm(), templatePath, pos, game::stageInfo(pm().stageno).progressionName, cleared,
                     interstitial);
 }
 

@@ -5,14 +5,14 @@
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "game/language_script.h"
+#include "game/stage_catalogue.h"
 #include "items/ui_manager.h"
 #include "services/analytics_manager.h"
 #include "sound/game_sounds.h"
-#include "stages/stage_table.h"
 
 namespace game {
 
-PlayManager::PlayManager() : sheetno(stages::lastStage() + 1, 0) {}
+PlayManager::PlayManager() : sheetno(game::lastStage() + 1, 0) {}
 
 void PlayManager::start() {
   lineIconButton->setActive(pictureLanguageFor(device().language()) == PictureLanguage::Japanese);
@@ -22,7 +22,7 @@ void PlayManager::start() {
   uIManager = find("UIManager").get<items::UIManager>();
   StageSelect[0]->setActive(false);
   showPage(pageFor(prefs().getInt("clear")));
-  for (const stages::StageInfo& row : stages::allStages()) sheetno[row.number] = row.sheets;
+  for (const game::StageInfo& row : game::allStages()) sheetno[row.number] = row.sheets;
   if (prefs().getInt("OPON") == 0) {
     services::AnalyticsManager::Instance->DesignEvent("CommonEvent:FirstOpen");
     opening->setActive(true);
@@ -31,8 +31,8 @@ void PlayManager::start() {
 
 // The page of the stage after V, the one progress V opens; the last stage's page once all are open.
 int PlayManager::pageFor(int v) {
-  if (v < 0 || v > stages::lastStage()) return 0;
-  return stages::stageInfo(std::min(v + 1, stages::lastStage())).page;
+  if (v < 0 || v > game::lastStage()) return 0;
+  return game::stageInfo(std::min(v + 1, game::lastStage())).page;
 }
 
 void PlayManager::playTap() { audio().playEffect(sound::kTapEffect); }
@@ -56,13 +56,13 @@ void PlayManager::stageON() {
   playTap();
   stageselectscleen->setActive(false);
   services::AnalyticsManager::Instance->ProgressionEvent(services::ProgressionStatus::Start,
-                                                         stages::stageInfo(stageno).progressionName);
+                                                         game::stageInfo(stageno).progressionName);
   ONSET();
 }
 
 void PlayManager::ONSET() {
   StageUIButtonON();
-  nowstage = &instantiate(stages::stageInfo(stageno).templatePath, pos);
+  nowstage = &instantiate(game::stageInfo(stageno).templatePath, pos);
   SheetNo = 1;
   Buttomswitch();
   if (Sheetnum == 2 || Sheetnum == 3)
@@ -137,7 +137,7 @@ void PlayManager::retrystage() {
 
 void PlayManager::nextstage() {
   playTap();
-  stages::stageInfo(stageno + 1);  // after the last stage: an error, and the stage stays as it is
+  game::stageInfo(stageno + 1);  // after the last stage: an error, and the stage stays as it is
   ++stageno;
   Sheetnum = sheetno[stageno];
   destroyStage();
@@ -161,13 +161,13 @@ void PlayManager::stageselect() {
 void PlayManager::ClearEvent() {
   ClearMarks[stageno]->setActive(true);
   if (prefs().getInt("clear") <= stageno) prefs().setInt("clear", stageno);
-  if (stageno < stages::lastStage()) StageLock[stageno + 1]->setActive(false);
+  if (stageno < game::lastStage()) StageLock[stageno + 1]->setActive(false);
 }
 
 // --- stage select -----------------------------------------------------------------------------------
 
 void PlayManager::selectset() {
-  const int last = stages::lastStage();
+  const int last = game::lastStage();
   for (int k = 1; k < last; ++k) {
     if (prefs().getInt("clear") >= k) {
       ClearMarks[k]->setActive(true);
@@ -188,7 +188,7 @@ void PlayManager::stageido3() { showPage(3); }
 void PlayManager::stageido4() { showPage(4); }
 
 void PlayManager::stagefullopen() {
-  prefs().setInt("clear", stages::lastStage());
+  prefs().setInt("clear", game::lastStage());
   selectset();
 }
 
@@ -250,7 +250,7 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("SAVEHint", &PlayManager::SAVEHint)
       .method("SAVEAnswer", &PlayManager::SAVEAnswer)
       .method("severeset", &PlayManager::severeset);
-  for (const stages::StageInfo& row : stages::allStages())
+  for (const game::StageInfo& row : game::allStages())
     b.method(row.selectHandler, [n = row.number](PlayManager& pm) { pm.startStage(n); });
   bindFrontEnd(b);
 }

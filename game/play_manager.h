@@ -9,6 +9,7 @@
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
+#include "items/control_lock.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class HintManager;
 
 namespace game {
 
-class PlayManager : public engine::Component {
+class PlayManager : public engine::Component, public items::ControlLock {
  public:
   PlayManager();
 
@@ -70,6 +71,8 @@ class PlayManager : public engine::Component {
   void Buttomswitch();
   void buttonOff();
   void buttonOn();
+  void lockControls() override { buttonOff(); }
+  void unlockControls() override { buttonOn(); }
   void StageUIButtonON();
   void StageUIButtonOFF();
   void retrystage();
@@ -122,9 +125,8 @@ class PlayManager : public engine::Component {
   void HintPanelON();
   // Closes the open panel and unlocks the controls.
   void HintPanelOFF();
-  // Shows the hint and the answer of the open panel as the stored unlocks say.
+  // The open panel's own operations (HintManager), kept reachable here by name.
   void HintAddCheck();
-  // Remember that the current stage's hint / answer was unlocked.
   void SAVEHint();
   void SAVEAnswer();
   // Erases every stored key: progress, unlocks, first-run flags, mute.

@@ -8,9 +8,9 @@
 #include "engine/preferences.h"
 #include "game/front_config.h"
 #include "game/play_manager.h"
+#include "game/stage_catalogue.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
-#include "stages/stage_table.h"
 
 namespace game {
 
@@ -46,9 +46,9 @@ void PlayManager::tutoON() {
   playTap();
   stageselectscleen->setActive(false);
   StageUIButtonON();
-  nowstage = &instantiate(stages::tutorial().templatePath, pos);
+  nowstage = &instantiate(game::tutorial().templatePath, pos);
   Hintbutton->setActive(false);
-  Sheetnum = stages::tutorial().sheets;
+  Sheetnum = game::tutorial().sheets;
   SheetNo = 1;
   Buttomswitch();
 }

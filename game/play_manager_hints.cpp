@@ -1,31 +1,25 @@
-// PlayManager's side of the hint panel: opening and closing it, choosing what it shows from the
-// stored unlocks, storing an unlock, and erasing everything that was stored.
+// PlayManager's side of the hint panel: opening it for the current stage and closing it, and erasing
+// everything that was stored. What the panel shows and stores is the panel's own (HintManager).
 #include <string>
 
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "game/play_manager.h"
+#include "game/stage_catalogue.h"
 #include "hints/hint_manager.h"
-#include "stages/stage_table.h"
 
 namespace game {
 
-namespace {
-
-std::string hintKey(int stage) { return "hinton" + std::to_string(stage); }
-std::string answerKey(int stage) { return "answeron" + std::to_string(stage); }
-
-}  // namespace
-
 void PlayManager::HintPanelON() {
   playTap();
-  hint = &instantiate(stages::stageInfo(stageno).hintPath, pos);
+  hint = &instantiate(game::stageInfo(stageno).hintPath, pos);
   // Under the stage UI, at pos as its local position (not where it was created).
   hint->setParent(StageUISet);
   hint->setLocalPosition(pos);
   // Also keeps a second panel from being opened: the hint button no longer reacts.
   buttonOff();
-  HintAddCheck();
+  Hintmane = find("HintManager").get<hints::HintManager>();
+  Hintmane->open(stageno, [this] { HintPanelOFF(); });
 }
 
 void PlayManager::HintPanelOFF() {
@@ -36,23 +30,16 @@ void PlayManager::HintPanelOFF() {
 }
 
 void PlayManager::HintAddCheck() {
-  Hintmane = find("HintManager").get<hints::HintManager>();
-  int h = prefs().getInt(hintKey(stageno));
-  int a = prefs().getInt(answerKey(stageno));
-  // Anything but exactly 0 or 1 in a key falls through to "both hidden".
-  if (h == 1 && a == 1)
-    Hintmane->AddPatrnA();
-  else if (h == 0 && a == 1)
-    Hintmane->AddPatrnB();
-  else if (h == 1 && a == 0)
-    Hintmane->AddPatrnC();
-  else
-    Hintmane->AddPatrnD();
+  if (Hintmane) Hintmane->HintAddCheck();
 }
 
-void PlayManager::SAVEHint() { prefs().setInt(hintKey(stageno), 1); }
+void PlayManager::SAVEHint() {
+  if (Hintmane) Hintmane->SAVEHint();
+}
 
-void PlayManager::SAVEAnswer() { prefs().setInt(answerKey(stageno), 1); }
+void PlayManager::SAVEAnswer() {
+  if (Hintmane) Hintmane->SAVEAnswer();
+}
 
 // Nothing on screen is refreshed; what was erased shows from the next start on.
 void PlayManager::severeset() { prefs().deleteAll(); }

@@ -4,9 +4,9 @@
 #include "engine/loader.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
+#include "game/stage_catalogue.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
-#include "stages/stage_table.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void ResultManager::ClearNextStage() {
   close(&ResultManager::clearoOBJ);
   playManager->nextstage();
   services::AnalyticsManager::Instance->ProgressionEvent(
-      services::ProgressionStatus::Start, stages::stageInfo(playManager->stageno).progressionName);
+      services::ProgressionStatus::Start, game::stageInfo(playManager->stageno).progressionName);
 }
 
 void ResultManager::ClearRetryStage() {

@@ -5,18 +5,48 @@
 #include "engine/device.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
-#include "game/play_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 
 namespace hints {
 
-void HintManager::start() {
-  playManager = find("PlayManager").get<game::PlayManager>();
-  playManager->HintAddCheck();
+namespace {
+
+std::string hintKey(int stage) { return "hinton" + std::to_string(stage); }
+std::string answerKey(int stage) { return "answeron" + std::to_string(stage); }
+
+}  // namespace
+
+void HintManager::open(int stage, std::function<void()> onClose) {
+  stage_ = stage;
+  onClose_ = std::move(onClose);
+  HintAddCheck();
 }
 
-void HintManager::HintPanelOFFcall() { playManager->HintPanelOFF(); }
+// Checked again on the panel's first frame, as its opener did right after creating it.
+void HintManager::start() { HintAddCheck(); }
+
+void HintManager::HintPanelOFFcall() {
+  if (onClose_) onClose_();
+}
+
+void HintManager::HintAddCheck() {
+  int h = prefs().getInt(hintKey(stage_));
+  int a = prefs().getInt(answerKey(stage_));
+  // Anything but exactly 0 or 1 in a key falls through to "both hidden".
+  if (h == 1 && a == 1)
+    AddPatrnA();
+  else if (h == 0 && a == 1)
+    AddPatrnB();
+  else if (h == 1 && a == 0)
+    AddPatrnC();
+  else
+    AddPatrnD();
+}
+
+void HintManager::SAVEHint() { prefs().setInt(hintKey(stage_), 1); }
+
+void HintManager::SAVEAnswer() { prefs().setInt(answerKey(stage_), 1); }
 
 void HintManager::HintAddOn() {
   services::AdManager::Instance->ShowReward([this] { hintRewardStep(); });
@@ -30,15 +60,15 @@ void HintManager::severesetcall() { prefs().deleteAll(); }
 
 // No check for an earlier unlock: watching again sends the event and stores 1 again.
 void HintManager::hintRewardStep() {
-  services::AnalyticsManager::Instance->DesignEvent("ViewHint:" + std::to_string(playManager->stageno));
-  playManager->SAVEHint();
+  services::AnalyticsManager::Instance->DesignEvent("ViewHint:" + std::to_string(stage_));
+  SAVEHint();
   device().log("広告表示");
   hinton->setActive(true);
 }
 
 void HintManager::answerRewardStep() {
-  services::AnalyticsManager::Instance->DesignEvent("ViewAnswer:" + std::to_string(playManager->stageno));
-  playManager->SAVEAnswer();
+  services::AnalyticsManager::Instance->DesignEvent("ViewAnswer:" + std::to_string(stage_));
+  SAVEAnswer();
   device().log("広告表示");
   answeron->setActive(true);
 }
@@ -60,6 +90,9 @@ void HintManager::bind(engine::ClassBinder<HintManager>& b) {
       .method("HintAddOn", &HintManager::HintAddOn)
       .method("AnswerAddOn", &HintManager::AnswerAddOn)
       .method("severesetcall", &HintManager::severesetcall)
+      .method("HintAddCheck", &HintManager::HintAddCheck)
+      .method("SAVEHint", &HintManager::SAVEHint)
+      .method("SAVEAnswer", &HintManager::SAVEAnswer)
       .method("AddPatrnA", &HintManager::AddPatrnA)
       .method("AddPatrnB", &HintManager::AddPatrnB)
       .method("AddPatrnC", &HintManager::AddPatrnC)

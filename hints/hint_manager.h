@@ -1,24 +1,23 @@
 // The controller of one hint panel (the templates "Prefabs/HINT/Hint1" ... "Hint30", on their object
 // "HintManager"). The panel holds a hint and the full answer for its stage; each is revealed by
 // watching a rewarded ad, and stays revealed through the stored keys "hinton"+N / "answeron"+N.
+// Whoever opens the panel tells it the stage and what closing it does (open()).
 #pragma once
+
+#include <functional>
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
-
-namespace game {
-class PlayManager;
-}
 
 namespace hints {
 
 class HintManager : public engine::Component {
  public:
-  // Fields, in declared order.
-  game::PlayManager* playManager = nullptr;  // found on the first frame
-  engine::GameObject* hinton = nullptr;      // template: the revealed hint; active = shown
-  engine::GameObject* answeron = nullptr;    // template: the revealed answer; active = shown
+  engine::GameObject* hinton = nullptr;    // template: the revealed hint; active = shown
+  engine::GameObject* answeron = nullptr;  // template: the revealed answer; active = shown
 
+  // The panel is for STAGE; its close button runs ON_CLOSE. Shows what the stored unlocks say.
+  void open(int stage, std::function<void()> onClose);
   void start() override;
 
   // Buttons of the panel.
@@ -27,7 +26,13 @@ class HintManager : public engine::Component {
   void AnswerAddOn();
   void severesetcall();
 
-  // Visibility patterns, chosen by PlayManager::HintAddCheck from the stored unlocks.
+  // Shows the hint and the answer as the stage's stored unlocks say.
+  void HintAddCheck();
+  // Remember that the stage's hint / answer was unlocked.
+  void SAVEHint();
+  void SAVEAnswer();
+
+  // Visibility patterns, chosen by HintAddCheck from the stored unlocks.
   void AddPatrnA();  // hint and answer shown
   void AddPatrnB();  // answer only
   void AddPatrnC();  // hint only
@@ -40,6 +45,9 @@ class HintManager : public engine::Component {
   // What a watched ad earns; run by the ad manager when the reward is reported.
   void hintRewardStep();
   void answerRewardStep();
+
+  int stage_ = 0;
+  std::function<void()> onClose_;
 };
 
 }  // namespace hints

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "game/play_manager.h"
+#include "items/control_lock.h"
 #include "items/item_bar.h"
 #include "items/item_catalogue.h"
 #include "items/resources_manager.h"
@@ -14,14 +14,14 @@ UIManager::UIManager() {
   for (size_t i = 0; i < kItemNames.size(); ++i) itemTable[std::string(kItemNames[i])] = static_cast<int>(i);
 }
 
-void UIManager::start() { playManager = find("PlayManager").get<game::PlayManager>(); }
+void UIManager::start() { controls = find("PlayManager").get<ControlLock>(); }
 
 void UIManager::OpenDialog(const std::string& itemName) {
   auto it = itemTable.find(itemName);
   if (it == itemTable.end()) throw engine::EngineError("'" + itemName + "' is not in the item catalogue");
   audio().playEffect(sound::kItemGetEffect);
   blockpanel->setActive(true);
-  playManager->buttonOff();
+  controls->lockControls();
   getItemName = itemName;
   cacheItemSpriteNo = it->second;
   // Shown before returning: the calling stage looks the dialog up by name right afterwards.
@@ -33,7 +33,7 @@ void UIManager::OpenDialog(const std::string& itemName) {
 void UIManager::TapOKbtn() {
   audio().playEffect(sound::kTapEffect);
   blockpanel->setActive(false);
-  playManager->buttonOn();
+  controls->unlockControls();
   dialogPanel->setActive(false);
   SetItemList();
 }

@@ -12,11 +12,10 @@ namespace engine {
 class Image;
 class Text;
 }
-namespace game {
-class PlayManager;
-}
 
 namespace items {
+
+class ControlLock;
 
 class UIManager : public engine::Component {
  public:
@@ -25,7 +24,7 @@ class UIManager : public engine::Component {
   // Fields, in declared order; "scene" ones come from the main scene.
   engine::GameObject* dialogPanel = nullptr;  // scene: "DialogPanel"
   engine::GameObject* blockpanel = nullptr;   // scene: blocks the stage while the dialog is open
-  game::PlayManager* playManager = nullptr;
+  ControlLock* controls = nullptr;  // the play controller, found on "PlayManager"
   std::string getItemName;             // the item of the open (or last) dialog
   engine::Image* itemImage = nullptr;  // scene: the dialog's picture
   int cacheItemSpriteNo = 0;

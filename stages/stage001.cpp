@@ -1,7 +1,6 @@
 #include "stages/stage001.h"
 
 #include "engine/animation.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -13,8 +12,8 @@ Stage001::Stage001() : StageController(1) {
 
 // The only stage that hands the controls back before its overlay.
 void Stage001::Stageclrar() {
-  playManager->StageUIButtonOFF();
-  playManager->buttonOn();
+  hideStageControls();
+  unlockControls();
   stageClearOverlay();
 }
 

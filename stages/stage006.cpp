@@ -1,6 +1,5 @@
 #include "stages/stage006.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -23,7 +22,7 @@ void Stage006::TAPGameover1() {
 }
 
 void Stage006::dropisi() {
-  playManager->buttonOff();
+  lockControls();
   isiset = true;
   setActive({taku, anim1}, false);
   anim5->setActive(true);
@@ -31,7 +30,7 @@ void Stage006::dropisi() {
 }
 
 void Stage006::isi2() {
-  playManager->buttonOn();
+  unlockControls();
   setActive({anim6, taku}, true);
   anim5->setActive(false);
 }

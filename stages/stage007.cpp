@@ -1,6 +1,5 @@
 #include "stages/stage007.h"
 
-#include "game/play_manager.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -29,7 +28,7 @@ void Stage007::Tapprezent1() {
 }
 
 void Stage007::drophusenkuki() {
-  playManager->buttonOff();
+  lockControls();
   tap1on = true;
   setActive({taku, anim1}, false);
   setActive({anim3, tappoint1}, true);

@@ -1,6 +1,5 @@
 #include "stages/stage008.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -16,12 +15,12 @@ Stage008::Stage008() : StageController(8) {
 // The keypad lies over the safe's sheet and blocks the room; its keys answer while the controls
 // are locked.
 void Stage008::Tapkinko() {
-  playManager->buttonOff();
+  lockControls();
   kinkoNocheck->setActive(true);
 }
 
 void Stage008::TapkinkoOff() {
-  playManager->buttonOn();
+  unlockControls();
   kinkoNocheck->setActive(false);
   kinkoReset();
 }
@@ -51,7 +50,7 @@ void Stage008::markOn() {
   if (kinkoNo < 4) return;
   bool right = Doset && Miset && Reset && Faset;
   kinkoNocheck->setActive(false);
-  playManager->buttonOff();
+  lockControls();
   setActive({kinko, taku}, false);
   if (right) {
     anim5->setActive(true);
@@ -62,7 +61,7 @@ void Stage008::markOn() {
 }
 
 void Stage008::takuon() {
-  playManager->buttonOn();
+  unlockControls();
   taku->setActive(true);
 }
 

@@ -1,6 +1,5 @@
 #include "stages/stage009.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -24,7 +23,7 @@ void Stage009::Taptataki() {
 
 void Stage009::TapOBJtaiko() {
   taku->setActive(false);
-  playManager->buttonOff();
+  lockControls();
   anim7->setActive(true);
   invoke("TapOBJtaikoEND", kBigDrumTapSeconds);
 }

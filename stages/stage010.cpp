@@ -1,7 +1,6 @@
 #include "stages/stage010.h"
 
 #include "engine/animation.h"
-#include "game/play_manager.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -20,12 +19,12 @@ Stage010::Stage010() : StageController(10) {
 
 // The room opens with the ghost's entrance; the player waits for it.
 void Stage010::onStageStart() {
-  playManager->buttonOff();
+  lockControls();
   invoke("anim1kara2", kOpeningSeconds);
 }
 
 void Stage010::anim1kara2() {
-  playManager->buttonOn();
+  unlockControls();
   setActive({anim2, taku}, true);
   anim1->setActive(false);
 }
@@ -69,7 +68,7 @@ void Stage010::dropdatu() {
 }
 
 void Stage010::anim3kara2() {
-  playManager->buttonOn();
+  unlockControls();
   setActive({anim2, taku}, true);
   anim3->setActive(false);
 }

@@ -1,7 +1,6 @@
 #include "stages/stage012.h"
 
 #include "engine/animation.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -86,7 +85,7 @@ void Stage012::completionTest() {
 }
 
 void Stage012::suberidaiKANSEI() {
-  playManager->buttonOff();
+  lockControls();
   TapPoint1->setActive(false);
   OBJjim->setActive(true);
   setActive({taku, anim1}, false);

@@ -1,6 +1,5 @@
 #include "stages/stage013.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -24,13 +23,13 @@ void Stage013::Tappen() {
 }
 
 void Stage013::drop1harigami() {
-  playManager->buttonOff();
+  lockControls();
   setActive({harigami, taku}, false);
   setActive({anim3, baru}, true);
 }
 
 void Stage013::Dropbaru() {
-  playManager->buttonOff();
+  lockControls();
   setActive({hibiyuka, taku}, false);
   setActive({anim4, kami}, true);
 }

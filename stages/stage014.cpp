@@ -1,7 +1,6 @@
 #include "stages/stage014.h"
 
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -27,7 +26,7 @@ void Stage014::offer(const std::string& fruit) {
 void Stage014::onFrame() {
   if (hurutuSET != 3) return;
   hurutuSET = 4;
-  playManager->buttonOff();
+  lockControls();
   anim1->setActive(false);
   anim4->setActive(true);
 }

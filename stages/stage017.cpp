@@ -1,6 +1,5 @@
 #include "stages/stage017.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -47,7 +46,7 @@ void Stage017::Dropbika1() {
   } else if (kiiro && !ao) {
     bika->setSprite(SPkiiro);
   } else if (ao && kiiro) {
-    playManager->buttonOff();
+    lockControls();
     setActive({taku, Bika}, false);
     wave = true;
     anim1->setActive(false);
@@ -74,12 +73,12 @@ void Stage017::pen() {
   anim2->setActive(true);
   taku->setActive(true);
   bika->setSprite(SPkara);
-  playManager->buttonOn();
+  unlockControls();
   pickup(nullptr, Removal::Keep, &penok, "pen", Remember::Yes);
 }
 
 void Stage017::kami() {
-  playManager->buttonOn();
+  unlockControls();
   Bika->setActive(false);
   taku->setActive(true);
   pickup(nullptr, Removal::Keep, &kamiok, "kami", Remember::Yes);

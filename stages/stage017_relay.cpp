@@ -1,24 +1,15 @@
 #include "stages/stage017_relay.h"
 
 #include "engine/engine.h"
-#include "game/play_manager.h"
 #include "stages/stage017.h"
 
 namespace stages {
 
-void Stage017Relay::start() {
-  stage();
-  pm();
-}
+void Stage017Relay::start() { stage(); }
 
 Stage017& Stage017Relay::stage() {
   if (!stage17script) stage17script = stageManagerOf(object()).get<Stage017>();
   return *stage17script;
-}
-
-game::PlayManager& Stage017Relay::pm() {
-  if (!playManager) playManager = find("PlayManager").get<game::PlayManager>();
-  return *playManager;
 }
 
 void Stage017Relay::penGetcall() { stage().pen(); }
@@ -26,7 +17,7 @@ void Stage017Relay::penGetcall() { stage().pen(); }
 void Stage017Relay::kamiGetcall() { stage().kami(); }
 
 void Stage017Relay::animchange() {
-  pm().buttonOn();
+  stage().unlockControls();
   anim->setActive(false);
   nextanim->setActive(true);
 }

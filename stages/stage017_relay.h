@@ -6,10 +6,6 @@
 #include "engine/class_registry.h"
 #include "engine/component.h"
 
-namespace game {
-class PlayManager;
-}
-
 namespace stages {
 
 class Stage017;
@@ -17,7 +13,6 @@ class Stage017;
 class Stage017Relay : public engine::Component {
  public:
   Stage017* stage17script = nullptr;         // found on "StageManager" on the first frame
-  game::PlayManager* playManager = nullptr;  // found on "PlayManager" on the first frame
   engine::GameObject* anim = nullptr;        // the animation object this relay sits on
   engine::GameObject* nextanim = nullptr;    // the one that follows it
 
@@ -31,9 +26,8 @@ class Stage017Relay : public engine::Component {
   static void bind(engine::ClassBinder<Stage017Relay>& b);
 
  private:
-  // Events can fire before start() (a clip's first frame): look both up on demand.
+  // Events can fire before start() (a clip's first frame): look the controller up on demand.
   Stage017& stage();
-  game::PlayManager& pm();
 };
 
 }  // namespace stages

@@ -2,7 +2,6 @@
 
 #include "engine/animation.h"
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -74,7 +73,7 @@ void Stage018::onFrame() {
   if (timerB >= kSlideFrames && !ok) {
     ok = true;
     kami->setActive(true);
-    playManager->buttonOn();
+    unlockControls();
   }
   if (seikai >= 4 && timerB <= kSlideFrames) {
     DropsuujiGOOD();
@@ -102,7 +101,7 @@ void Stage018::TAPGameover1() { startOutcome({taku, anim1}, anim2); }
 void Stage018::DropsuujiGOOD() {
   anim5->setActive(true);
   setActive({natu, hana}, false);
-  playManager->buttonOff();
+  lockControls();
   timer = true;
 }
 

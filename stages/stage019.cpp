@@ -4,7 +4,6 @@
 
 #include "engine/animation.h"
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -95,7 +94,7 @@ void Stage019::DropGOOD() { anim2Anim->setBool("seikou", true); }
 
 void Stage019::GAMEOVER2() {
   anim2Anim->setBool("sippai", true);
-  playManager->buttonOff();
+  lockControls();
 }
 
 void Stage019::startClearOutcome() {

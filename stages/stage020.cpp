@@ -1,6 +1,5 @@
 #include "stages/stage020.h"
 
-#include "game/play_manager.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -27,12 +26,12 @@ void Stage020::Taphon() {
 
 // The children drop pen and paper while the ghost's scene still holds the controls: take them back.
 void Stage020::penGET() {
-  playManager->buttonOn();
+  unlockControls();
   pickup(pen, Removal::Destroy, &penok, "pen", Remember::Yes);
 }
 
 void Stage020::kamiGET() {
-  playManager->buttonOn();
+  unlockControls();
   pickup(kami, Removal::Destroy, &kamiok, "kami", Remember::Yes);
 }
 

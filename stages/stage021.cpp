@@ -1,7 +1,6 @@
 #include "stages/stage021.h"
 
 #include "engine/animation.h"
-#include "game/play_manager.h"
 #include "items/item_bar.h"
 
 namespace stages {
@@ -66,7 +65,7 @@ void Stage021::penGET() {
 
 // The room-cleaned scene leaves the resting layer in place: the ghost comes out into the room.
 void Stage021::gomikirei() {
-  playManager->buttonOff();
+  lockControls();
   setActive({natu, hana, anim1}, false);
   anim4->setActive(true);
 }

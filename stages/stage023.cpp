@@ -1,6 +1,5 @@
 #include "stages/stage023.h"
 
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -37,7 +36,7 @@ Stage023::Stage023() : StageController(23) {
 
 void Stage023::TAPturi() {
   if (turi > 2) return;
-  playManager->buttonOff();
+  lockControls();
   setActive({anim1, taku}, false);
   engine::GameObject* const casts[] = {anim5, anim6, anim4};
   casts[turi]->setActive(true);
@@ -65,7 +64,7 @@ void Stage023::wareita2() { pickup(ITEMwareita2, Removal::Deactivate, nullptr, "
 
 void Stage023::TAPyurei() {
   if (dropita == 2) return;
-  playManager->buttonOff();
+  lockControls();
   engine::GameObject* scene = anim2;
   if (dropita == 1) {
     OBJwareita1ON->setActive(false);

@@ -1,7 +1,6 @@
 #include "stages/stage025.h"
 
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -82,7 +81,7 @@ void Stage025::TAPpoint(int spot) {
 }
 
 void Stage025::haitiOK() {
-  playManager->buttonOff();
+  lockControls();
   anim4->setActive(true);
 }
 

@@ -1,7 +1,6 @@
 #include "stages/stage026.h"
 
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -37,7 +36,7 @@ void Stage026::TAPstobu() {
   stobu = true;
   ond->setSprite(ond2);
   yukidaruma2->setSprite(yukidarumatokeru);
-  playManager->buttonOff();
+  lockControls();
   ITEMrimokon->setActive(true);
   setActive({taku, anim1}, false);
   anim5->setActive(true);
@@ -45,7 +44,7 @@ void Stage026::TAPstobu() {
 
 void Stage026::Droprimokon() {
   ond->setSprite(ond3);
-  playManager->buttonOff();
+  lockControls();
   ITEMpen->setActive(true);
   setActive({taku, anim5}, false);
   anim4->setActive(true);

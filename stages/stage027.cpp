@@ -1,7 +1,6 @@
 #include "stages/stage027.h"
 
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -34,7 +33,7 @@ void Stage027::TAPkodo() {
 
 // The panel lies over the desk and blocks the room; its keys answer while the controls are locked.
 void Stage027::TAPpassscreen() {
-  playManager->buttonOff();
+  lockControls();
   pass->setActive(true);
 }
 
@@ -55,7 +54,7 @@ void Stage027::SETsuuji() {
 }
 
 void Stage027::TAPpasstojiru() {
-  playManager->buttonOn();
+  unlockControls();
   sacsees = 0;
   ONbuttonNO = 0;
   for (engine::SpriteDisplay* d : displays()) d->setSprite(SPtoumei);

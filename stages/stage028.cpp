@@ -1,6 +1,5 @@
 #include "stages/stage028.h"
 
-#include "game/play_manager.h"
 #include "items/ui_manager.h"
 
 namespace stages {
@@ -24,14 +23,14 @@ Stage028::Stage028() : StageController(28) {
 }
 
 void Stage028::photograph(engine::GameObject* scene, std::initializer_list<engine::GameObject*> hide) {
-  playManager->buttonOff();
+  lockControls();
   scene->setActive(true);
   setActive(hide, false);
 }
 
 void Stage028::tojiruanim(int animNO) {
   if (animNO < 1 || animNO > 3) return;
-  playManager->buttonOn();
+  unlockControls();
   taku->setActive(true);
   if (animNO == 1) {
     anim2->setActive(false);

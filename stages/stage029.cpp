@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/sprite_display.h"
-#include "game/play_manager.h"
 #include "sound/game_sounds.h"
 
 namespace stages {
@@ -30,7 +29,7 @@ void Stage029::kamiGET() {
 void Stage029::TAPkinkoON() {
   if (inTheDark()) return stumble();
   if (seikai) return;
-  playManager->buttonOff();
+  lockControls();
   kinkogamen->setActive(true);
 }
 
@@ -68,8 +67,8 @@ void Stage029::TAPGameover() { startOutcome({taku, anim1}, inTheDark() ? anim3 :
 
 void Stage029::ohudaPoint() {
   if (denki) akari2->setActive(true);
-  playManager->buttonOff();
-  playManager->ClearEvent();
+  lockControls();
+  recordClear();
   startOutcome({taku, hana, anim1, anim2}, anim6);
 }
 
@@ -88,7 +87,7 @@ void Stage029::onFrame() {
   if (No1 == 4 && No2 == 1 && No3 == 2 && !seikai) {
     kinkoON->setActive(true);
     audio().playEffect(sound::kRightEffect);
-    playManager->buttonOn();
+    unlockControls();
     seikai = true;
     kinkogamen->setActive(false);
   }
@@ -107,7 +106,7 @@ void Stage029::bind(engine::ClassBinder<Stage029>& b) {
       .method("TAPkinkoON", &S::TAPkinkoON)
       .method("TAPkinkoOFF",
               [](S& s) {
-                s.playManager->buttonOn();
+                s.unlockControls();
                 s.kinkogamen->setActive(false);
               })
       .method("TAPUP", &S::TAPUP)

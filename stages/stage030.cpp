@@ -1,6 +1,5 @@
 #include "stages/stage030.h"
 
-#include "game/play_manager.h"
 #include "game/result_overlay.h"
 #include "services/ad_manager.h"
 
@@ -15,8 +14,8 @@ Stage030::Stage030() : StageController(30) {
 void Stage030::ohudaPoint() {
   anim1->setActive(true);
   setActive({taku, hana}, false);
-  playManager->buttonOff();
-  playManager->ClearEvent();
+  lockControls();
+  recordClear();
   services::AdManager::Instance->HideBanner();
 }
 

@@ -49,16 +49,16 @@ bool StageController::Names::matches(const std::string& name) const {
 }
 
 StageController::StageController(int stageNumber)
-    : StageController(std::string(stageInfo(stageNumber).progressionName)) {}
+    : StageController(std::string(game::stageInfo(stageNumber).progressionName)) {}
 
 StageController::StageController(std::string progressionName) : progressionName_(std::move(progressionName)) {
   wantUpdates();
   combinations_ = {{"pen", "kami", "ohuda", &penok, &kamiok, {}, {}}};
 }
 
-void StageController::bindCommon(engine::ClassBinder<StageController>& b, Overlays overlays) {
+void StageController::bindCommon(engine::ClassBinder<StageController>& b, game::Overlays overlays) {
   b.field("pos", &StageController::pos);
-  if (overlays == Overlays::Own)
+  if (overlays == game::Overlays::Own)
     b.method("Stageclrar", &StageController::Stageclrar).method("GAMEOVER", &StageController::GAMEOVER);
 }
 
@@ -104,8 +104,8 @@ void StageController::ohudaPoint() {
 
 StageController::Action StageController::placeTalisman(Action startClear) {
   return [this, startClear = std::move(startClear)] {
-    playManager->buttonOff();
-    playManager->ClearEvent();
+    lockControls();
+    recordClear();
     startClear();
   };
 }
@@ -138,13 +138,13 @@ void StageController::ItemlistReset(const Combination& c) {
 
 void StageController::startOutcome(std::initializer_list<engine::GameObject*> hide,
                                    engine::GameObject* show) {
-  playManager->buttonOff();
+  lockControls();
   setActive(hide, false);
   show->setActive(true);
 }
 
 void StageController::restore(engine::GameObject* resting, engine::GameObject* finished) {
-  playManager->buttonOn();
+  unlockControls();
   resting->setActive(true);
   if (finished) finished->setActive(false);
 }
@@ -165,6 +165,20 @@ void StageController::showOnce(bool& shown, engine::GameObject* obj) {
   shown = true;
   obj->setActive(true);
 }
+
+// A relay's event can come before the controller's first frame: the play controller is looked up
+// on demand.
+game::PlayManager& StageController::play() {
+  if (!playManager) playManager = find("PlayManager").get<game::PlayManager>();
+  return *playManager;
+}
+
+void StageController::lockControls() { play().buttonOff(); }
+void StageController::unlockControls() { play().buttonOn(); }
+void StageController::recordClear() { play().ClearEvent(); }
+void StageController::hideStageControls() { play().StageUIButtonOFF(); }
+void StageController::goToNextStage() { play().nextstage(); }
+void StageController::goToStageSelect() { play().stageselect(); }
 
 void StageController::plainOverlay(const std::string& templatePath) {
   game::openOverlay(*playManager, templatePath, pos);

@@ -22,8 +22,8 @@
 
 #include "engine/class_registry.h"
 #include "engine/component.h"
+#include "game/stage_catalogue.h"
 #include "items/drop_target.h"
-#include "stages/stage_table.h"
 
 namespace engine {
 class SpriteDisplay;
@@ -71,9 +71,22 @@ class StageController : public engine::Component, public items::DropTarget {
   // Animation event at the end of a game-over animation: the game-over overlay.
   virtual void GAMEOVER();
 
+  // The play flow, for the stage and its relays (the play controller itself stays behind the base).
+  // Lock / unlock the in-stage controls (hint, menu and arrows; the item bar blocked); the last call
+  // wins.
+  void lockControls();
+  void unlockControls();
+  // Records the stage as cleared (progress, clear mark, the next stage's lock).
+  void recordClear();
+  // Hides the in-stage control group, as an overlay does.
+  void hideStageControls();
+  // Leaves the stage: for the next stage, or for the stage select.
+  void goToNextStage();
+  void goToStageSelect();
+
   // Binds what every stage controller shares: `pos` and, when the stage answers them itself, the
   // overlay events Stageclrar and GAMEOVER (a stage changes them by overriding, not by binding).
-  static void bindCommon(engine::ClassBinder<StageController>& b, Overlays overlays);
+  static void bindCommon(engine::ClassBinder<StageController>& b, game::Overlays overlays);
 
  protected:
   using Action = std::function<void()>;
@@ -184,6 +197,7 @@ class StageController : public engine::Component, public items::DropTarget {
   const std::string& progressionName() const { return progressionName_; }
 
  private:
+  game::PlayManager& play();
   std::string progressionName_;
   std::vector<DropRule> dropRules_;
   std::vector<Combination> combinations_;

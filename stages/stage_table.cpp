@@ -43,6 +43,9 @@
 
 namespace stages {
 
+using game::Overlays;
+using game::StageInfo;
+
 namespace {
 
 // Registers the row's controller under its class name, with the fields and handlers every stage
@@ -108,24 +111,6 @@ constexpr std::array kStageLookedUpNames = {"POINT1", "POINT2", "POINT3", "HANA"
 
 std::span<const char* const> stageLookedUpNames() { return kStageLookedUpNames; }
 
-const StageInfo& tutorial() { return kTutorial; }
-
-std::span<const StageInfo> allStages() { return kStages; }
-
-int lastStage() { return kStages.back().number; }
-
-const StageInfo* findStage(int n) {
-  if (n == 0) return &kTutorial;
-  if (n < 1 || n > lastStage()) return nullptr;
-  return &kStages[n - 1];
-}
-
-const StageInfo& stageInfo(int n) {
-  const StageInfo* row = findStage(n);
-  if (!row) throw engine::EngineError("there is no stage " + std::to_string(n));
-  return *row;
-}
-
 void registerStageClasses(engine::Registry& registry) {
   registerStage(registry, kTutorial.controller, *kTutorial.controllerClass, kTutorial.overlays);
   registerStage(registry, "Stagememo", engine::kClassMaker<Stagememo>, Overlays::None);
@@ -138,3 +123,26 @@ void registerStageClasses(engine::Registry& registry) {
 }
 
 }  // namespace stages
+
+// The catalogue game/ reads: the rows above.
+namespace game {
+
+const StageInfo& tutorial() { return stages::kTutorial; }
+
+std::span<const StageInfo> allStages() { return stages::kStages; }
+
+int lastStage() { return stages::kStages.back().number; }
+
+const StageInfo* findStage(int n) {
+  if (n == 0) return &stages::kTutorial;
+  if (n < 1 || n > lastStage()) return nullptr;
+  return &stages::kStages[n - 1];
+}
+
+const StageInfo& stageInfo(int n) {
+  const StageInfo* row = findStage(n);
+  if (!row) throw engine::EngineError("there is no stage " + std::to_string(n));
+  return *row;
+}
+
+}  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/animation.h"
 #include "engine/engine.h"
-#include "game/play_manager.h"
 
 namespace stages {
 
@@ -51,19 +50,19 @@ bool TutorialScript::Swipe(const std::string& dragObj, const std::string& dropOb
 }
 
 void TutorialScript::openKAMI() {
-  playManager->buttonOff();
+  lockControls();
   openkami->setActive(true);
 }
 
 void TutorialScript::closeKAMI() {
-  playManager->buttonOn();
+  unlockControls();
   openkami->setActive(false);
   honget1 = false;
   anim3ON = true;
 }
 
 void TutorialScript::openHON() {
-  playManager->buttonOff();
+  lockControls();
   openhon->setActive(true);
 }
 
@@ -74,12 +73,12 @@ void TutorialScript::closeHON() {
 }
 
 void TutorialScript::NEXTstage() {
-  playManager->nextstage();
+  goToNextStage();
   destroy(object());
 }
 
 void TutorialScript::HomeBack() {
-  playManager->stageselect();
+  goToStageSelect();
   destroy(object());
 }
 

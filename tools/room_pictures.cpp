@@ -27,7 +27,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -178,7 +178,7 @@ bool stageShown(engine::Engine& engine) {
 // Each sheet of stage N as it opens, and the stage-select page its button is on.
 void pictureSheets(int n, const Settings& settings, app::SpriteRasteriser& rasteriser, const fs::path& dir,
                    std::vector<Picture>& pictures) {
-  const stages::StageInfo& row = stages::stageInfo(n);
+  const game::StageInfo& row = game::stageInfo(n);
   auto game = startGame({"--pref", "OPON=1", "--pref", "clear=" + std::to_string(n - 1)}, settings,
                         dir / "data-sheets");
   if (!game) return;
@@ -352,13 +352,13 @@ bool parse(int argc, char** argv, Settings& s) {
     } else if (a == "--scripts") {
       if (!value(s.scripts)) return false;
     } else if (a == "all") {
-      for (int n = 0; n <= stages::lastStage(); ++n) s.stages.push_back(n);
+      for (int n = 0; n <= game::lastStage(); ++n) s.stages.push_back(n);
     } else {
       char* end = nullptr;
       long n = std::strtol(a.c_str(), &end, 10);
-      if (a.empty() || *end || n < 0 || n > stages::lastStage()) {
+      if (a.empty() || *end || n < 0 || n > game::lastStage()) {
         std::fprintf(stderr, "room_pictures: '%s' is neither an option nor a stage (0-%d, or all)\n", a.c_str(),
-                     stages::lastStage());
+                     game::lastStage());
         return false;
       }
       s.stages.push_back(static_cast<int>(n));

@@ -75,14 +75,14 @@ const std::vector<NamedAsset>& gameNamedAssets() {
       all.push_back({K::Json, game::stringTablePath(language), "the game's languages"});
     for (std::string_view path : sound::SoundEvents::allPaths())
       all.push_back({K::Sound, std::string(path), "the sound table"});
-    auto stage = [&](const stages::StageInfo& s) {
+    auto stage = [&](const game::StageInfo& s) {
       std::string row =
           s.number ? "stage " + std::to_string(s.number) + " in the stage table" : "the tutorial's row";
       all.push_back({K::Json, s.templatePath, row});
       if (*s.hintPath) all.push_back({K::Json, s.hintPath, row});
     };
-    stage(stages::tutorial());
-    for (const stages::StageInfo& s : stages::allStages()) stage(s);
+    stage(game::tutorial());
+    for (const game::StageInfo& s : game::allStages()) stage(s);
     return all;
   }();
   return named;

@@ -10,7 +10,7 @@
 #include "engine/ui.h"
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace app {
 
@@ -30,8 +30,8 @@ class Monkey {
  public:
   Monkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver)
       : run_(run), engine_(engine), driver_(driver), random_(run.seed) {
-    for (const stages::StageInfo& s : stages::allStages()) stageRoots_.insert(engine::instanceName(s.templatePath));
-    stageRoots_.insert(engine::instanceName(stages::tutorial().templatePath));
+    for (const game::StageInfo& s : game::allStages()) stageRoots_.insert(engine::instanceName(s.templatePath));
+    stageRoots_.insert(engine::instanceName(game::tutorial().templatePath));
   }
 
   void play() {
@@ -55,7 +55,7 @@ class Monkey {
   // The stage select's button for the stage is on one of its pages; the monkey goes straight to it.
   void startStage() {
     clickHandler("StartScreenDEL");
-    const stages::StageInfo& info = run_.stage == 0 ? stages::tutorial() : stages::stageInfo(run_.stage);
+    const game::StageInfo& info = run_.stage == 0 ? game::tutorial() : game::stageInfo(run_.stage);
     engine::GameObject* manager = engine_.find("PlayManager");
     if (!manager || !manager->get<game::PlayManager>()) throw Broken("no PlayManager to start the stage with");
     engine_.guarded([&] { engine_.callMethod(*manager->get<game::PlayManager>(), info.selectHandler); });

@@ -8,7 +8,7 @@
 #include "app/runner/printable.h"
 #include "app/runner/string_problems.h"
 #include "engine/loader.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 
 namespace app {
 
@@ -23,7 +23,7 @@ bool readScriptOption(const Options& options, std::vector<ScriptLine>& lines) {
 int runHeadless(const Options& options) {
   std::vector<ScriptLine> lines;
   if (!readScriptOption(options, lines)) return 2;
-  if (options.monkeyStage && *options.monkeyStage > stages::lastStage()) {
+  if (options.monkeyStage && *options.monkeyStage > game::lastStage()) {
     std::fprintf(stderr, "talisman: --monkey-stage: there is no stage %d\n", *options.monkeyStage);
     return 2;
   }

@@ -18,11 +18,11 @@
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "game/play_manager.h"
+#include "game/stage_catalogue.h"
 #include "game/text_language.h"
 #include "items/drag_script.h"
 #include "items/item_bar.h"
 #include "items/ui_manager.h"
-#include "stages/stage_table.h"
 
 namespace gametest {
 
@@ -52,7 +52,7 @@ class GameTest : public ::testing::Test {
   void bootIntoStage(int k) {
     boot({{"OPON", 1}, {"clear", k - 1}});
     press("StartScreenDEL");
-    press(stages::stageInfo(k).selectHandler);
+    press(game::stageInfo(k).selectHandler);
   }
 
   engine::Engine& engine() { return *engine_; }

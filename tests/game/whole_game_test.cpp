@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/runner/play_script.h"
-#include "stages/stage_table.h"
+#include "game/stage_catalogue.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -45,14 +45,14 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll)
     if (l.text.rfind("analytics progression Complete ", 0) == 0) completes.push_back(l.frame);
   }
   // Stage 1 follows the tutorial, which sends nothing; every later stage starts from the overlay.
-  for (const stages::StageInfo& row : stages::allStages()) {
+  for (const game::StageInfo& row : game::allStages()) {
     if (row.number > 1) expected.push_back(std::string("Start ") + row.progressionName);
     expected.push_back(std::string("Complete ") + row.progressionName);
   }
   EXPECT_EQ(progression, expected);
   EXPECT_TRUE(traced("analytics design CommonEvent:FirstOpen"));  // sent by start-up, before the listener
   EXPECT_EQ(design, (std::vector<std::string>{"CommonEvent:OpeningViewFinish"}));
-  EXPECT_EQ(engine().prefs().getInt("clear"), stages::lastStage());
+  EXPECT_EQ(engine().prefs().getInt("clear"), game::lastStage());
 
   // The last stage ends in the game-clear overlay, which asks for no interstitial.
   ASSERT_FALSE(completes.empty());
@@ -81,8 +81,8 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll)
   EXPECT_FALSE(active("opening"));
   press("StartScreenDEL");
   EXPECT_TRUE(active("stageselectscleen"));
-  EXPECT_TRUE(pm().StageSelect[game::PlayManager::pageFor(stages::lastStage())]->activeSelf());
-  for (const stages::StageInfo& row : stages::allStages()) {
+  EXPECT_TRUE(pm().StageSelect[game::PlayManager::pageFor(game::lastStage())]->activeSelf());
+  for (const game::StageInfo& row : game::allStages()) {
     if (row.number > 1) {
       EXPECT_FALSE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
     }
@@ -94,7 +94,7 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll)
   boot({}, "en", "ready");
   EXPECT_TRUE(active("opening"));
   EXPECT_EQ(engine().prefs().getInt("clear"), 0);
-  for (const stages::StageInfo& row : stages::allStages()) {
+  for (const game::StageInfo& row : game::allStages()) {
     if (row.number > 1) {
       EXPECT_TRUE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
     }

@@ -292,7 +292,7 @@ TEST_F(HintPanelTest, EveryStageHasItsPanelWithItsOwnTexts) {
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->hinton, nullptr);
     ASSERT_NE(manager->answeron, nullptr);
-    EXPECT_EQ(manager->playManager, &pm());
+    EXPECT_EQ(pm().Hintmane, manager);  // opened by the play controller
     EXPECT_EQ(shown(), "hint answer");
     for (const char* handler : {"HintAddOn", "AnswerAddOn", "HintPanelOFFcall"})
       EXPECT_NE(button(handler), nullptr) << handler;

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "game/stage_catalogue.h"
 #include "stages/stage_controller.h"
-#include "stages/stage_table.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {
 namespace {
 
-bool templateExists(const stages::StageInfo& row) {
+bool templateExists(const game::StageInfo& row) {
   return std::filesystem::exists(std::string(TALISMAN_ASSET_DIR) + "/" + row.templatePath + ".json");
 }
 
 // Every stage that is built, or whose template is there: both halves must be present.
 std::vector<int> stagesToCheck() {
   std::vector<int> numbers;
-  for (const stages::StageInfo& row : stages::allStages())
+  for (const game::StageInfo& row : game::allStages())
     if (row.controllerClass || templateExists(row)) numbers.push_back(row.number);
   return numbers;
 }
@@ -49,7 +49,7 @@ bool hasTrigger(const engine::GameObject& obj, const std::string& tag) {
 
 class StageContract : public GameTest, public ::testing::WithParamInterface<int> {
  protected:
-  const stages::StageInfo& row() { return stages::stageInfo(GetParam()); }
+  const game::StageInfo& row() { return game::stageInfo(GetParam()); }
 };
 
 TEST_P(StageContract, TheTemplateAndTheControllerBelongTogether) {
@@ -279,7 +279,7 @@ class StageOutcome : public GameTest, public ::testing::WithParamInterface<Outco
 TEST_P(StageOutcome, LocksTheRoomPlaysItsSceneAndOpensItsOverlay) {
   const Outcome& o = GetParam();
   const bool cleared = std::string(o.overlay) == kStageClear;
-  const std::string name = stages::stageInfo(o.stage).progressionName;
+  const std::string name = game::stageInfo(o.stage).progressionName;
   bootIntoStage(o.stage);
   step();
   const bool unlockedAtStart = pm().menubutton->interactable;  // false while an opening scene plays
