@@ -8,6 +8,7 @@
 
 #include "app/runner/game_setup.h"
 #include "engine/engine.h"
+#include "game/front_end.h"
 #include "game/play_manager.h"
 #include "game/stage_catalogue.h"
 
@@ -24,9 +25,9 @@ std::unique_ptr<engine::Engine> bootIntoStage(int n) {
   engine->setOption("ads", "none");
   engine->loadScene(app::kMainScene);
   engine->step();
-  auto& pm = *engine->find("PlayManager")->get<game::PlayManager>();
-  pm.StartscreenOBJ->setActive(false);
-  pm.startStage(n);
+  engine::GameObject& manager = *engine->find("PlayManager");
+  manager.get<game::FrontEnd>()->StartscreenOBJ->setActive(false);
+  manager.get<game::PlayManager>()->startStage(n);
   engine->step();
   return engine;
 }

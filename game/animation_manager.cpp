@@ -1,16 +1,16 @@
 #include "game/animation_manager.h"
 
 #include "engine/object.h"
-#include "game/play_manager.h"
+#include "game/front_end.h"
 
 namespace game {
 
-void AnimationManager::start() { playManager = find("PlayManager").get<PlayManager>(); }
+void AnimationManager::start() { frontEnd = find("PlayManager").get<FrontEnd>(); }
 
 void AnimationManager::openingend() {
   // A skip pressed before this component's first frame comes here before start().
-  if (!playManager) start();
-  playManager->OpeningDEL();
+  if (!frontEnd) start();
+  frontEnd->OpeningDEL();
 }
 
 void AnimationManager::bind(engine::ClassBinder<AnimationManager>& b) {

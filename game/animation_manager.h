@@ -1,4 +1,4 @@
-// Sits on the opening animation: the clip's last event, openingend, hands over to the play controller.
+// Sits on the opening animation: the clip's last event, openingend, hands over to the front end.
 #pragma once
 
 #include "engine/class_registry.h"
@@ -6,14 +6,14 @@
 
 namespace game {
 
-class PlayManager;
+class FrontEnd;
 
 class AnimationManager : public engine::Component {
  public:
-  PlayManager* playManager = nullptr;  // found by name on the first frame
+  FrontEnd* frontEnd = nullptr;  // on "PlayManager", found on the first frame
 
   void start() override;
-  // The opening's end (also its skip button): PlayManager.OpeningDEL.
+  // The opening's end (also its skip button): FrontEnd.OpeningDEL.
   void openingend();
   static void bind(engine::ClassBinder<AnimationManager>& b);
 };

@@ -1,11 +1,10 @@
 #include "game/play_manager.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "game/language_script.h"
+#include "game/front_end.h"
 #include "game/stage_catalogue.h"
+#include "game/stage_select_screen.h"
 #include "items/ui_manager.h"
 #include "services/analytics_manager.h"
 #include "sound/game_sounds.h"
@@ -14,26 +13,21 @@ namespace game {
 
 PlayManager::PlayManager() : sheetno(game::lastStage() + 1, 0) {}
 
+// The whole start-up in one place, in its order, for the three parts of the object.
 void PlayManager::start() {
-  lineIconButton->setActive(pictureLanguageFor(device().language()) == PictureLanguage::Japanese);
+  front().showLineIcon();
   engine().input().setMultiTouch(false);
   audio().playMusic(sound::kMainMusic, 1, 0, 1, true, false);
-  selectset();
+  select().selectset();
   uIManager = find("UIManager").get<items::UIManager>();
-  StageSelect[0]->setActive(false);
-  showPage(pageFor(prefs().getInt("clear")));
+  select().showPageFor(prefs().getInt("clear"));
   for (const game::StageInfo& row : game::allStages()) sheetno[row.number] = row.sheets;
-  if (prefs().getInt("OPON") == 0) {
-    services::AnalyticsManager::Instance->DesignEvent("CommonEvent:FirstOpen");
-    opening->setActive(true);
-  }
+  front().openingOnFirstRun();
 }
 
-// The page of the stage after V, the one progress V opens; the last stage's page once all are open.
-int PlayManager::pageFor(int v) {
-  if (v < 0 || v > game::lastStage()) return 0;
-  return game::stageInfo(std::min(v + 1, game::lastStage())).page;
-}
+StageSelectScreen& PlayManager::select() { return *object().get<StageSelectScreen>(); }
+
+FrontEnd& PlayManager::front() { return *object().get<FrontEnd>(); }
 
 void PlayManager::playTap() { audio().playEffect(sound::kTapEffect); }
 
@@ -46,11 +40,8 @@ void PlayManager::destroyStage() {
   // the stage again behind the stage select.
   if (uIManager->dialogPanel) uIManager->dialogPanel->setActive(false);
   if (uIManager->blockpanel) uIManager->blockpanel->setActive(false);
-  for (engine::GameObject* menu : {stagemenupanel, tutomanupanel})
-    if (menu) menu->setActive(false);
+  front().closeStageMenus();
 }
-
-// --- stage flow -------------------------------------------------------------------------------------
 
 void PlayManager::stageON() {
   playTap();
@@ -149,48 +140,15 @@ void PlayManager::nextstage() {
 void PlayManager::stageselect() {
   playTap();
   uIManager->ResetItemList();
-  selectset();
+  select().selectset();
   StageUIButtonOFF();
   destroyStage();
   buttonOn();
   stageselectscleen->setActive(true);
-  StageSelect[0]->setActive(false);
-  showPage(pageFor(stageno));
+  select().showPageFor(stageno);
 }
 
-void PlayManager::ClearEvent() {
-  ClearMarks[stageno]->setActive(true);
-  if (prefs().getInt("clear") <= stageno) prefs().setInt("clear", stageno);
-  if (stageno < game::lastStage()) StageLock[stageno + 1]->setActive(false);
-}
-
-// --- stage select -----------------------------------------------------------------------------------
-
-void PlayManager::selectset() {
-  const int last = game::lastStage();
-  for (int k = 1; k < last; ++k) {
-    if (prefs().getInt("clear") >= k) {
-      ClearMarks[k]->setActive(true);
-      StageLock[k + 1]->setActive(false);
-    }
-  }
-  if (prefs().getInt("clear") >= last) ClearMarks[last]->setActive(true);
-}
-
-void PlayManager::showPage(int page) {
-  for (int p = 0; p < static_cast<int>(StageSelect.size()); ++p) StageSelect[p]->setActive(p == page);
-}
-
-void PlayManager::stageido0() { showPage(0); }
-void PlayManager::stageido1() { showPage(1); }
-void PlayManager::stageido2() { showPage(2); }
-void PlayManager::stageido3() { showPage(3); }
-void PlayManager::stageido4() { showPage(4); }
-
-void PlayManager::stagefullopen() {
-  prefs().setInt("clear", game::lastStage());
-  selectset();
-}
+void PlayManager::ClearEvent() { select().recordClear(stageno); }
 
 void PlayManager::startStage(int k) {
   stageno = k;
@@ -198,9 +156,20 @@ void PlayManager::startStage(int k) {
   stageON();
 }
 
+void PlayManager::startTutorial() {
+  stageno = 0;
+  playTap();
+  stageselectscleen->setActive(false);
+  StageUIButtonON();
+  nowstage = &instantiate(game::tutorial().templatePath, pos);
+  Hintbutton->setActive(false);
+  Sheetnum = game::tutorial().sheets;
+  SheetNo = 1;
+  Buttomswitch();
+}
+
 void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
-  b.field("lineIconButton", &PlayManager::lineIconButton)
-      .field("StageUISet", &PlayManager::StageUISet)
+  b.field("StageUISet", &PlayManager::StageUISet)
       .field("stageselectscleen", &PlayManager::stageselectscleen)
       .field("LeftButton", &PlayManager::LeftButton)
       .field("RightButton", &PlayManager::RightButton)
@@ -211,17 +180,7 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .field("Hintbutton", &PlayManager::Hintbutton)
       .field("Menubutton", &PlayManager::Menubutton)
       .field("itemlistblock", &PlayManager::itemlistblock)
-      .field("CaractarPanel", &PlayManager::CaractarPanel)
-      .field("menupanel", &PlayManager::menupanel)
-      .field("stagemenupanel", &PlayManager::stagemenupanel)
-      .field("privacyPANEL", &PlayManager::privacyPANEL)
-      .field("tutomanupanel", &PlayManager::tutomanupanel)
       .field("pos", &PlayManager::pos)
-      .field("ClearMarks", &PlayManager::ClearMarks)
-      .field("StageLock", &PlayManager::StageLock)
-      .field("StageSelect", &PlayManager::StageSelect)
-      .field("StartscreenOBJ", &PlayManager::StartscreenOBJ)
-      .field("opening", &PlayManager::opening)
       .field("stageno", &PlayManager::stageno)
       .method("stageON", &PlayManager::stageON)
       .method("ONSET", &PlayManager::ONSET)
@@ -236,13 +195,6 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("nextstage", &PlayManager::nextstage)
       .method("stageselect", &PlayManager::stageselect)
       .method("ClearEvent", &PlayManager::ClearEvent)
-      .method("selectset", &PlayManager::selectset)
-      .method("stageido0", &PlayManager::stageido0)
-      .method("stageido1", &PlayManager::stageido1)
-      .method("stageido2", &PlayManager::stageido2)
-      .method("stageido3", &PlayManager::stageido3)
-      .method("stageido4", &PlayManager::stageido4)
-      .method("stagefullopen", &PlayManager::stagefullopen)
       // hint panel
       .method("HintPanelON", &PlayManager::HintPanelON)
       .method("HintPanelOFF", &PlayManager::HintPanelOFF)
@@ -252,7 +204,6 @@ void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {
       .method("severeset", &PlayManager::severeset);
   for (const game::StageInfo& row : game::allStages())
     b.method(row.selectHandler, [n = row.number](PlayManager& pm) { pm.startStage(n); });
-  bindFrontEnd(b);
 }
 
 }  // namespace game

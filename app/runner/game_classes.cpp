@@ -3,12 +3,14 @@
 #include "engine/loader.h"
 #include "game/animation_manager.h"
 #include "game/front_config.h"
+#include "game/front_end.h"
 #include "game/game_end_script.h"
 #include "game/language_script.h"
 #include "game/play_manager.h"
 #include "game/result_manager.h"
 #include "game/result_overlay.h"
 #include "game/result_se_script.h"
+#include "game/stage_select_screen.h"
 #include "game/text_language.h"
 #include "hints/hint_manager.h"
 #include "items/drag_script.h"
@@ -29,6 +31,8 @@ namespace app {
 
 void registerGameClasses(engine::Registry& r) {
   r.add<game::PlayManager>("PlayManager");
+  r.add<game::StageSelectScreen>("StageSelectScreen");
+  r.add<game::FrontEnd>("FrontEnd");
   r.add<game::GameEndScript>("GameEndScript");
   r.add<game::ResultManager>("ResultManager");
   r.add<game::ResultSEscript>("ResultSEscript");

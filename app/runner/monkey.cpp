@@ -57,8 +57,9 @@ class Monkey {
     clickHandler("StartScreenDEL");
     const game::StageInfo& info = run_.stage == 0 ? game::tutorial() : game::stageInfo(run_.stage);
     engine::GameObject* manager = engine_.find("PlayManager");
-    if (!manager || !manager->get<game::PlayManager>()) throw Broken("no PlayManager to start the stage with");
-    engine_.guarded([&] { engine_.callMethod(*manager->get<game::PlayManager>(), info.selectHandler); });
+    engine::Component* holder = manager ? engine_.findMethodHolder(*manager, info.selectHandler) : nullptr;
+    if (!holder) throw Broken(std::string("nothing on PlayManager answers ") + info.selectHandler);
+    engine_.guarded([&] { engine_.callMethod(*holder, info.selectHandler); });
     frame();
   }
 

@@ -17,8 +17,10 @@
 #include "engine/engine.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
+#include "game/front_end.h"
 #include "game/play_manager.h"
 #include "game/stage_catalogue.h"
+#include "game/stage_select_screen.h"
 #include "game/text_language.h"
 #include "items/drag_script.h"
 #include "items/item_bar.h"
@@ -67,6 +69,9 @@ class GameTest : public ::testing::Test {
     while (pm().SheetNo > sheet) press("LeftButtonON");
   }
   game::PlayManager& pm() { return *engine_->find("PlayManager")->get<game::PlayManager>(); }
+  // The play controller's siblings on "PlayManager".
+  game::StageSelectScreen& select() { return *engine_->find("PlayManager")->get<game::StageSelectScreen>(); }
+  game::FrontEnd& front() { return *engine_->find("PlayManager")->get<game::FrontEnd>(); }
   items::UIManager& ui() { return *engine_->find("UIManager")->get<items::UIManager>(); }
 
   void step(int frames = 1) {

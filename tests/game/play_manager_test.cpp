@@ -12,7 +12,7 @@ class PlayManagerTest : public GameTest {
   int shownPage() {
     int shown = -1, count = 0;
     for (int p = 0; p < 5; ++p)
-      if (pm().StageSelect[p]->activeSelf()) shown = p, ++count;
+      if (select().StageSelect[p]->activeSelf()) shown = p, ++count;
     return count == 1 ? shown : -1;
   }
 };
@@ -51,9 +51,9 @@ TEST_F(PlayManagerTest, StageSelectLocksMarksAndPageFollowProgress) {
     boot({{"OPON", 1}, {"clear", c.clear}});
     EXPECT_EQ(shownPage(), c.page);
     for (int k = 1; k <= 30; ++k) {
-      EXPECT_EQ(pm().ClearMarks[k]->activeSelf(), k <= c.clear) << "mark " << k;
+      EXPECT_EQ(select().ClearMarks[k]->activeSelf(), k <= c.clear) << "mark " << k;
       if (k >= 2) {
-        EXPECT_EQ(pm().StageLock[k]->activeSelf(), k > c.clear + 1) << "lock " << k;
+        EXPECT_EQ(select().StageLock[k]->activeSelf(), k > c.clear + 1) << "lock " << k;
       }
     }
   }
@@ -64,7 +64,7 @@ TEST_F(PlayManagerTest, PageRuleForTheStageJustLeft) {
     int v, page;
   } cases[] = {{0, 0},  {5, 0},  {6, 1},  {11, 1}, {12, 2}, {17, 2},
                {18, 3}, {23, 3}, {24, 4}, {30, 4}, {31, 0}, {-1, 0}};
-  for (const Case& c : cases) EXPECT_EQ(game::PlayManager::pageFor(c.v), c.page) << c.v;
+  for (const Case& c : cases) EXPECT_EQ(game::StageSelectScreen::pageFor(c.v), c.page) << c.v;
 }
 
 TEST_F(PlayManagerTest, PageArrowsShowOnePageAtATime) {
@@ -181,22 +181,22 @@ TEST_F(PlayManagerTest, ClearEventOnlyRaisesProgress) {
     SCOPED_TRACE("clear " + std::to_string(c.clear) + " stage " + std::to_string(c.stage));
     boot({{"OPON", 1}, {"clear", c.clear}});
     pm().stageno = c.stage;
-    if (c.stage < 30) pm().StageLock[c.stage + 1]->setActive(true);
+    if (c.stage < 30) select().StageLock[c.stage + 1]->setActive(true);
     pm().ClearEvent();
     EXPECT_EQ(engine().prefs().getInt("clear"), c.after);
-    EXPECT_TRUE(pm().ClearMarks[c.stage]->activeSelf());
+    EXPECT_TRUE(select().ClearMarks[c.stage]->activeSelf());
     if (c.stage < 30) {
-      EXPECT_FALSE(pm().StageLock[c.stage + 1]->activeSelf());
+      EXPECT_FALSE(select().StageLock[c.stage + 1]->activeSelf());
     }
   }
 }
 
 TEST_F(PlayManagerTest, StageFullOpenUnlocksAndMarksEverything) {
   boot();
-  pm().stagefullopen();
+  select().stagefullopen();
   EXPECT_EQ(engine().prefs().getInt("clear"), 30);
-  for (int k = 2; k <= 30; ++k) EXPECT_FALSE(pm().StageLock[k]->activeSelf()) << k;
-  for (int k = 1; k <= 30; ++k) EXPECT_TRUE(pm().ClearMarks[k]->activeSelf()) << k;
+  for (int k = 2; k <= 30; ++k) EXPECT_FALSE(select().StageLock[k]->activeSelf()) << k;
+  for (int k = 1; k <= 30; ++k) EXPECT_TRUE(select().ClearMarks[k]->activeSelf()) << k;
 }
 
 TEST_F(PlayManagerTest, StageButtonsStartTheirOwnNumbers) {
@@ -212,7 +212,7 @@ TEST_F(PlayManagerTest, StageButtonsStartTheirOwnNumbers) {
     SCOPED_TRACE(c.handler);
     boot({{"OPON", 1}, {"clear", 30}});
     press("StartScreenDEL");
-    engine().callMethod(pm(), "stageido" + std::to_string(game::PlayManager::pageFor(c.stage - 1)));
+    engine().callMethod(select(), "stageido" + std::to_string(game::StageSelectScreen::pageFor(c.stage - 1)));
     press(c.handler);
     EXPECT_EQ(pm().stageno, c.stage);
     EXPECT_EQ(pm().Sheetnum, c.sheets);
@@ -228,7 +228,7 @@ TEST_F(PlayManagerTest, StageMenuOpensTheTutorialMenuOnStageZero) {
   press("StageMenuPanelOFF");
   EXPECT_FALSE(active("stagemenupanel"));
   pm().stageno = 0;
-  pm().StageMenuPanelON();
+  front().StageMenuPanelON();
   EXPECT_TRUE(active("tutomanupanel"));
   EXPECT_FALSE(active("stagemenupanel"));
 }

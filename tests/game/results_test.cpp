@@ -78,7 +78,7 @@ TEST_F(ResultsTest, BackToSelectFromTheClearOverlayShowsStageTwoOpen) {
   EXPECT_TRUE(active("stageselectscleen"));
   EXPECT_TRUE(active("page0"));
   EXPECT_FALSE(active("lock2"));
-  EXPECT_TRUE(pm().ClearMarks[1]->activeSelf());
+  EXPECT_TRUE(select().ClearMarks[1]->activeSelf());
   EXPECT_FALSE(active("stage1(Clone)"));
   EXPECT_FALSE(active("StageClear(Clone)"));
 }

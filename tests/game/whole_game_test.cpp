@@ -81,12 +81,12 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll)
   EXPECT_FALSE(active("opening"));
   press("StartScreenDEL");
   EXPECT_TRUE(active("stageselectscleen"));
-  EXPECT_TRUE(pm().StageSelect[game::PlayManager::pageFor(game::lastStage())]->activeSelf());
+  EXPECT_TRUE(select().StageSelect[game::StageSelectScreen::pageFor(game::lastStage())]->activeSelf());
   for (const game::StageInfo& row : game::allStages()) {
     if (row.number > 1) {
-      EXPECT_FALSE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
+      EXPECT_FALSE(select().StageLock[row.number]->activeSelf()) << "stage " << row.number;
     }
-    EXPECT_TRUE(pm().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
+    EXPECT_TRUE(select().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
   }
 
   // Erasing everything and launching again locks every stage but the first.
@@ -96,9 +96,9 @@ TEST_F(WholeGameTest, FromTheFirstLaunchToTheEndingThenASecondLaunchAndEraseAll)
   EXPECT_EQ(engine().prefs().getInt("clear"), 0);
   for (const game::StageInfo& row : game::allStages()) {
     if (row.number > 1) {
-      EXPECT_TRUE(pm().StageLock[row.number]->activeSelf()) << "stage " << row.number;
+      EXPECT_TRUE(select().StageLock[row.number]->activeSelf()) << "stage " << row.number;
     }
-    EXPECT_FALSE(pm().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
+    EXPECT_FALSE(select().ClearMarks[row.number]->activeSelf()) << "stage " << row.number;
   }
 }
 

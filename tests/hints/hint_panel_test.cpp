@@ -326,7 +326,7 @@ TEST_F(HintPanelTest, EraseAllWipesEveryKeyAndEveryPanelOpensLockedAfterwards) {
   for (const char* key : {"clear", "OPON", "FirstOpen", "Mute", "hinton1", "answeron30"})
     EXPECT_EQ(prefs().getInt(key), 0) << key;
   // Nothing on screen is refreshed: stage 5 still shows as cleared until the next start.
-  EXPECT_TRUE(pm().ClearMarks[5]->activeSelf());
+  EXPECT_TRUE(select().ClearMarks[5]->activeSelf());
 
   // Its own close button: other menu buttons close it on the way to something else.
   click(sceneObject("Canvas/menupanel/closeButton").worldRect().center);
