@@ -36,6 +36,7 @@ bool makeDataDir(const Options& options, std::string& message);
 // ~/.local/share/talisman with the home from $HOME when absolute, else from the account ("" when
 // there is none: nothing is saved).
 std::string defaultDataDir();
-extern const char* const kUsage;
+// What --help prints: one line per option of the command-line table (the README shows the same).
+std::string usage();
 
 }  // namespace app

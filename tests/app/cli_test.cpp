@@ -280,11 +280,31 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
   EXPECT_EQ(version.err, "");
   Result help = run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* flag : {"usage: talisman", "--headless", "--script FILE", "--trace FILE", "--data-dir DIR",
+  for (const char* flag : {"talisman --headless", "--script FILE", "--trace FILE", "--data-dir DIR",
                            "--pref KEY=VALUE", "--lang CODE", "--ads ready|none|fail", "--frames N",
                            "--screenshot FILE", "--check-assets", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   EXPECT_TRUE(nothingStored());
+}
+
+// The README's block under "Command line" is what --help prints, line for line.
+TEST_F(CommandLineTest, HelpIsTheReadmesCommandLineBlock) {
+  std::ifstream in(TALISMAN_TEST_DIR "/../README.md");
+  ASSERT_TRUE(in) << "README.md";
+  std::string line, block;
+  bool inSection = false, inBlock = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) inSection = line == "## Command line";
+    if (!inSection) continue;
+    if (line == "```") {
+      if (inBlock) break;
+      inBlock = true;
+    } else if (inBlock) {
+      block += line + "\n";
+    }
+  }
+  ASSERT_FALSE(block.empty()) << "no block under \"## Command line\" in README.md";
+  EXPECT_EQ(run({"--help"}).out, block);
 }
 
 TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
