@@ -1,6 +1,7 @@
 #include "app/runner/monkey.h"
 
 #include <cstdio>
+#include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "game/play_manager.h"
 #include "game/result_overlay.h"
 #include "game/stage_catalogue.h"
+#include "items/item_bar.h"
 
 namespace app {
 
@@ -30,8 +32,12 @@ class Monkey {
  public:
   Monkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver)
       : run_(run), engine_(engine), driver_(driver), random_(run.seed) {
-    for (const game::StageInfo& s : game::allStages()) stageRoots_.insert(engine::instanceName(s.templatePath));
-    stageRoots_.insert(engine::instanceName(game::tutorial().templatePath));
+    auto add = [this](const game::StageInfo& s) {
+      std::string path = s.templatePath;
+      stageRoots_[engine::instanceName(path)] = path.substr(path.rfind('/') + 1);
+    };
+    for (const game::StageInfo& s : game::allStages()) add(s);
+    add(game::tutorial());
   }
 
   void play() {
@@ -98,8 +104,15 @@ class Monkey {
       if (drag()) return;
     }
     // A tap anywhere: on the room, on nothing, on what a blocker covers.
-    click({std::uniform_real_distribution<float>(0, 720)(random_),
-           std::uniform_real_distribution<float>(0, 1280)(random_)});
+    click(randomPoint());
+  }
+
+  // A point anywhere on the screen.
+  engine::Vec2 randomPoint() {
+    const engine::Camera& camera = engine_.camera();
+    float x = std::uniform_real_distribution<float>(0, static_cast<float>(camera.screenWidth()))(random_);
+    float y = std::uniform_real_distribution<float>(0, static_cast<float>(camera.screenHeight()))(random_);
+    return {x, y};
   }
 
   template <class T>
@@ -116,11 +129,12 @@ class Monkey {
 
   // Drags a random occupied bar slot onto a random trigger area, or onto a random point.
   bool drag() {
-    engine::GameObject* list = engine_.find("Itemlist");
+    engine::GameObject* list = items::ItemBar::findBar(engine_);
     if (!list) return false;
+    items::ItemBar bar(*list);
     std::vector<engine::GameObject*> slots;
-    for (auto& child : list->children())
-      if (child->activeInHierarchy() && child->name().rfind("Item", 0) == 0) slots.push_back(child.get());
+    for (int i = 1; i <= items::ItemBar::kSlots; ++i)
+      if (bar.slot(i).activeInHierarchy()) slots.push_back(&bar.slot(i));
     if (slots.empty()) return false;
     engine::GameObject* slot = pick(slots);
     engine::Vec2 from = centreOf(*slot);
@@ -128,8 +142,7 @@ class Monkey {
     for (engine::BoxTrigger* t : engine_.triggers())
       if (t && !t->moving && t->enabled && t->object().activeInHierarchy() && !t->object().destroyPending())
         targets.push_back(t);
-    engine::Vec2 to{std::uniform_real_distribution<float>(0, 720)(random_),
-                    std::uniform_real_distribution<float>(0, 1280)(random_)};
+    engine::Vec2 to = randomPoint();
     if (!targets.empty() && std::uniform_int_distribution<int>(0, 3)(random_) != 0)
       to = engine_.camera().worldToScreen(pick(targets)->worldRect().center);
     ++drags_;
@@ -157,16 +170,16 @@ class Monkey {
     int stagesLive = 0, overlays = 0;
     for (const auto& root : engine_.roots()) {
       if (root->destroyPending()) continue;
-      if (stageRoots_.count(root->name())) {
+      if (auto stage = stageRoots_.find(root->name()); stage != stageRoots_.end()) {
         ++stagesLive;
-        played_.insert(root->name().substr(0, root->name().size() - 7));
+        played_.insert(stage->second);
       }
       for (const char* overlay : game::kResultOverlays)
         if (root->name() == engine::instanceName(overlay)) ++overlays;
     }
     if (stagesLive > 1) throw Broken(std::to_string(stagesLive) + " stage instances at once");
     if (overlays > 1) throw Broken(std::to_string(overlays) + " result overlays at once");
-    if (engine::GameObject* list = engine_.find("Itemlist")) {
+    if (engine::GameObject* list = items::ItemBar::findBar(engine_)) {
       int active = 0;
       for (auto& child : list->children()) active += child->activeInHierarchy() && child->name().rfind("Item", 0) == 0;
       if (active > 4) throw Broken(std::to_string(active) + " active bar slots");
@@ -201,7 +214,7 @@ class Monkey {
   engine::Engine& engine_;
   FrameDriver& driver_;
   std::mt19937_64 random_;
-  std::set<std::string> stageRoots_;
+  std::map<std::string, std::string> stageRoots_;  // a stage's instance name -> its template's name
   std::set<std::string> played_;
   int errors_ = 0;
   int taps_ = 0, drags_ = 0;
