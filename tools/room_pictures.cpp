@@ -36,13 +36,16 @@ namespace {
 constexpr int kWidth = engine::Camera::kReferenceWidth, kHeight = engine::Camera::kReferenceHeight;
 // Contact sheets: pictures at a quarter size, six to a row, each with two lines of caption below.
 constexpr int kThumbW = kWidth / 4, kThumbH = kHeight / 4, kColumns = 6, kCaptionH = 30, kGap = 6;
-// A wait this long or longer is also pictured half-way (the middle of a scene).
-constexpr int kMiddleFrames = 30;
+// A wait this long or longer is also pictured half-way (the middle of a scene); one this long or longer
+// once a second instead (a long scene, the ending).
+constexpr int kMiddleFrames = 30, kLongFrames = 150;
 // After a script's last line: the overlay as it opens, and once its advertisement has closed.
 constexpr double kAfterSeconds[] = {1.0, 3.5};
 // Time on the title screen before a script starts: a player who has looked around that long sees the
 // interstitial advertisement at the room's end (it is shown at most every ten seconds).
 constexpr int kTitleFrames = 11 * 60;
+// The longest an interstitial stays up.
+constexpr int kAdFrames = 4 * 60;
 // The longest a room's opening scene keeps the arrows locked before its sheets can be pictured.
 constexpr int kOpeningFrames = 6 * 60;
 
@@ -228,13 +231,20 @@ void pictureScript(const fs::path& script, const Settings& settings, app::Sprite
     if (verb == "wait" || verb == "frames") {
       long frames = verb == "frames" ? std::atol(line.words[1].c_str())
                                      : std::lround(std::atof(line.words[1].c_str()) * 60);
-      long half = frames >= kMiddleFrames ? frames / 2 : 0;
-      for (long f = 0; f < half; ++f) camera.frame();
-      if (half) shoot(line.text + " (half-way)");
-      for (long f = half; f < frames; ++f) camera.frame();
+      long every = frames >= kLongFrames ? 60 : frames >= kMiddleFrames ? frames / 2 : frames;
+      long done = 0;
+      for (; done + every < frames; done += every) {
+        for (long f = 0; f < every; ++f) camera.frame();
+        char at[48];
+        std::snprintf(at, sizeof at, " (%.1f s)", (done + every) / 60.0);
+        shoot(line.text + at);
+      }
+      for (; done < frames; ++done) camera.frame();
       shoot(line.text);
       continue;
     }
+    // A player waits for the interstitial to close before tapping on.
+    for (int f = 0; f < kAdFrames && engine.find("AdFullScreen"); ++f) camera.frame();
     if (!runLine(line, engine, camera)) {
       std::fprintf(stderr, "room_pictures: %s stops at line %d\n", script.filename().c_str(), line.number);
       return;

@@ -39,6 +39,7 @@ bool ScenePainter::draw(engine::Engine& engine, int width, int height) {
   painter_.beginFrame({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                        static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h))});
   layers_.clear();
+  painted_.clear();
   collectLayers(engine, layers_);
   for (size_t i = firstVisibleLayer(camera); i < layers_.size(); ++i) drawObject(*layers_[i], camera);
 
@@ -84,8 +85,8 @@ void ScenePainter::drawObject(const engine::GameObject& obj, const engine::Camer
   if (look.image && !look.image->sprite)
     painter_.fillBox(look.box, withOpacity(look.pictureTint(), look.opacity));
   if (const engine::Sprite* sprite = look.sprite())
-    drawSprite(*sprite, look, look.pictureTint(), look.display && look.display->flipX);
-  if (look.text) drawText(look, unit * std::abs(obj.worldScale().y));
+    drawSprite(obj, *sprite, look, look.pictureTint(), look.display && look.display->flipX);
+  if (look.text) drawText(obj, look, unit * std::abs(obj.worldScale().y));
 }
 
 TextureView ScenePainter::spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit,
@@ -102,10 +103,12 @@ TextureView ScenePainter::spriteFor(const engine::Sprite& sprite, const ScreenBo
   return view;
 }
 
-void ScenePainter::drawSprite(const engine::Sprite& sprite, const Look& look, Color tint, bool flipX) {
+void ScenePainter::drawSprite(const engine::GameObject& obj, const engine::Sprite& sprite, const Look& look,
+                              Color tint, bool flipX) {
   if (tint.a == 0) return;
   ScreenBox drawn;
   TextureView view = spriteFor(sprite, look.box, look.fit(), drawn);
+  if (view.texture) painted_.push_back({&obj, PaintedItem::Kind::Picture, drawn});
   painter_.drawTexture(view.texture, drawn, withOpacity(tint, look.opacity), flipX != look.mirrorX,
                        look.mirrorY);
 }
@@ -123,7 +126,7 @@ void ScenePainter::drawButtonPanel(const ScreenBox& box, Color face, float opaci
   painter_.fillRoundedBox(inner, radius - edge, withOpacity(face, opacity));
 }
 
-void ScenePainter::drawText(const Look& look, float fontScale) {
+void ScenePainter::drawText(const engine::GameObject& obj, const Look& look, float fontScale) {
   const engine::Text& text = *look.text;
   if (text.text.empty() || text.color.a == 0) return;
   const ScreenBox& box = look.box;
@@ -148,6 +151,7 @@ void ScenePainter::drawText(const Look& look, float fontScale) {
     label.cy = std::round(label.cy - label.h / 2) + label.h / 2;
   }
   painter_.drawTexture(view.texture, label, withOpacity(text.color, look.opacity));
+  painted_.push_back({&obj, PaintedItem::Kind::Label, label});
 }
 
 }  // namespace app

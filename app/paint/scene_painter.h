@@ -23,6 +23,14 @@ namespace app {
 
 struct Look;
 
+// One picture or label of a painted frame: whose it is and where it was painted.
+struct PaintedItem {
+  enum class Kind { Picture, Label };
+  const engine::GameObject* object = nullptr;
+  Kind kind = Kind::Picture;
+  ScreenBox box;
+};
+
 class ScenePainter {
  public:
   // Paints through BACKEND with pictures from SPRITES and labels from TEXTS (all outlive it).
@@ -38,6 +46,9 @@ class ScenePainter {
   void redrawNext() { painter_.forgetSubmitted(); }
   // True when the last draw() left its frame out because something it needs is not ready.
   bool waiting() const { return waiting_; }
+  // Returns the pictures and labels of the last draw()'s frame, in paint order (also when it found
+  // the frame unchanged); what lies under a picture that hides the whole view is not among them.
+  const std::vector<PaintedItem>& painted() const { return painted_; }
 
  private:
   // Returns the index in layers_ of the topmost object that hides the whole view (0 when none does).
@@ -47,14 +58,16 @@ class ScenePainter {
   void drawObject(const engine::GameObject& obj, const engine::Camera& camera);
   // Returns the texture of SPRITE for BOX and sets DRAWN to the rectangle it is drawn in.
   TextureView spriteFor(const engine::Sprite& sprite, const ScreenBox& box, SpriteFit fit, ScreenBox& drawn);
-  void drawSprite(const engine::Sprite& sprite, const Look& look, engine::Color tint, bool flipX);
+  void drawSprite(const engine::GameObject& obj, const engine::Sprite& sprite, const Look& look, engine::Color tint,
+                  bool flipX);
   void drawButtonPanel(const ScreenBox& box, engine::Color face, float opacity, float unit);
-  void drawText(const Look& look, float fontScale);
+  void drawText(const engine::GameObject& obj, const Look& look, float fontScale);
 
   QuadPainter painter_;
   PictureTextures& sprites_;
   LabelTextures& texts_;
   std::vector<engine::GameObject*> layers_;  // this frame's objects in draw order
+  std::vector<PaintedItem> painted_;
   int outputW_ = 0, outputH_ = 0;            // the output size at the last frame
   int texturesMade_ = -1;                    // sprite and label textures made up to the last painted frame
   bool waiting_ = false;

@@ -36,6 +36,8 @@ class SceneRenderer {
   void redrawNext() { painter_.redrawNext(); }
   // True when the last draw() left its frame out because a picture or label is not ready yet.
   bool waiting() const { return painter_.waiting(); }
+  // Returns the pictures and labels of the last draw()'s frame (see ScenePainter::painted).
+  const std::vector<PaintedItem>& painted() const { return painter_.painted(); }
 
   SpriteTextures& sprites() { return sprites_; }
   TextTextures& texts() { return texts_; }
