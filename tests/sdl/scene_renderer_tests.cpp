@@ -36,6 +36,8 @@ class DemoScene : public ::testing::Test {
   explicit DemoScene(int w = 720, int h = 1280) { open(w, h); }
 
   void open(int w, int h) {
+    // The renderer's textures belong to the canvas's SDL renderer: let them go before it does.
+    scene.reset();
     canvas = std::make_unique<OffscreenCanvas>(w, h);
     ASSERT_NE(canvas->renderer(), nullptr) << SDL_GetError();
     engine::EngineConfig config;
