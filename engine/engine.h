@@ -16,6 +16,7 @@
 #include "engine/data_lock.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/input_recording.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/strings.h"
@@ -51,6 +52,7 @@ class Engine {
   // Why this copy writes nothing into its data folder ("" when it holds the folder's lock, or has no
   // folder): another running copy holds it, or it cannot be locked.
   const std::string& dataFolderProblem() const { return dataFolderProblem_; }
+  InputRecorder& recorder() { return recorder_; }
 
   // Scene.
   // Creates an empty active object at the end of PARENT's children (null: a new root).
@@ -96,6 +98,10 @@ class Engine {
   long frame() const { return frame_; }
   double time() const { return time_; }
   float deltaTime() const { return static_cast<float>(deltaTime_); }
+  // While a recorded room is played back: nothing is recorded, drawn into the trace or heard, no link
+  // is opened, and the game's services send nothing (they ask replaying()).
+  void setReplaying(bool on);
+  bool replaying() const { return replaying_; }
   // Sends the application pause (true) or resume (false) notification to every component of an
   // active object.
   void setApplicationPaused(bool paused);
@@ -161,6 +167,7 @@ class Engine {
   Strings strings_;
   Camera camera_;
   Input input_;
+  InputRecorder recorder_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<uint64_t> keptRoots_;
@@ -195,6 +202,7 @@ class Engine {
   uint64_t lastId_ = 0;
   int errorCount_ = 0;
   bool compactPending_ = false;
+  bool replaying_ = false;
   std::string pendingScene_;  // loaded at the end of the frame (reloadScene)
 
   friend class Component;

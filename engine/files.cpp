@@ -225,6 +225,15 @@ void removeLeftoverTemporaries(const std::string& file) {
       fs::remove(it->path(), ignored);
     }
   }
+bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec) {
+  namespace fs = std::filesystem;
+  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  std::string base = file + "." + label + "-" + std::to_string(stamp);
+  aside = base;
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+  ec.clear();
+  fs::rename(file, aside, ec);
+  return !ec;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -39,5 +40,9 @@ std::string moveAside(const std::string& file, std::string& why);
 int openLineLog(const std::string& file, std::string& note);
 // Says why FILE, when it exists, is no regular file ("a FIFO"); "" for a regular file or none.
 std::string notRegularFile(const std::string& file);
+
+// Renames FILE to "<FILE>.<LABEL>-<seconds since 1970>" (with "-2", "-3", ... when that exists), to
+// keep a file the game cannot use for whoever wants to look at it; false with EC when it cannot.
+bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec);
 
 }  // namespace engine

@@ -33,6 +33,7 @@ bool Trace::open(const std::string& target) {
 }
 
 void Trace::write(const std::string& text) {
+  if (paused_) return;
   lines_.push_back(text);
   // Flushed at every line: a killed run still leaves every line written so far.
   if (out_ && (std::fprintf(out_, "%ld %s\n", frame_, text.c_str()) < 0 || std::fflush(out_) != 0)) {

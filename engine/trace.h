@@ -21,6 +21,8 @@ class Trace {
   // Flushes and closes the file; returns why lines were lost ("" when every line was written). A
   // write that fails (a full disk, a device that refuses) stops the writing to the file.
   std::string close();
+  // While PAUSED, lines are dropped: what happens then is not seen (a room played back at start).
+  void setPaused(bool paused) { paused_ = paused; }
   // Lines written since the start, without the frame number.
   const std::vector<std::string>& lines() const { return lines_; }
   // Called for every line written (after it is stored).
@@ -32,6 +34,7 @@ class Trace {
   bool ownsOut_ = false;
   std::string target_;
   std::string failed_;
+  bool paused_ = false;
   std::vector<std::string> lines_;
   std::function<void(const std::string&)> listener_;
 };

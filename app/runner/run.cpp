@@ -48,6 +48,7 @@ int runHeadless(const Options& options) {
   } else if (status == 0) {
     long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
     for (long i = engine.frame(); i < frames; ++i) driver.frame();
+    engine.recorder().flush();
   }
   return finishRun(engine, status);
 }
