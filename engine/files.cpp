@@ -225,6 +225,8 @@ void removeLeftoverTemporaries(const std::string& file) {
       fs::remove(it->path(), ignored);
     }
   }
+}
+
 bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec) {
   namespace fs = std::filesystem;
   auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
