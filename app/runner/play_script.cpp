@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +11,7 @@
 
 #include "app/runner/printable.h"
 #include "app/runner/scene_lookup.h"
+#include "engine/files.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "items/item_bar.h"
@@ -19,6 +19,20 @@
 namespace app {
 
 namespace {
+
+// The most a script may hold: the whole game's is under 40 KB.
+constexpr size_t kMaxScriptBytes = size_t{4} << 20;
+
+// Where LINE holds a control byte (a tab is a space, a CR ends a line written on another system),
+// or npos.
+size_t controlByteIn(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    bool endsLine = c == '\r' && i + 1 == line.size();
+    if ((c < 0x20 && c != '\t' && !endsLine) || c == 0x7f) return i;
+  }
+  return std::string::npos;
+}
 
 std::vector<std::string> splitWords(const std::string& text) {
   std::vector<std::string> words;
@@ -229,6 +243,9 @@ class ScriptRunner {
       parseInteger(w[3], want);
       int have = engine_.prefs().getInt(w[2]);
       if (have != want) throw ScriptFailure(w[2] + " is " + std::to_string(have));
+      // The value is this run's; a store that could not be written does not hold it.
+      if (!engine_.prefs().unsaved().empty())
+        throw ScriptFailure(w[2] + " is " + std::to_string(have) + " but not saved: " + engine_.prefs().unsaved());
     } else if (what == "trace" || what == "no-trace") {
       std::string text = rest(2);
       const auto& lines = engine_.trace().lines();
@@ -274,11 +291,14 @@ bool containsWords(const std::string& line, const std::string& text) {
 }
 
 bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot read the script";
+  // Read whole first: a read that fails part-way must fail the script, not end it early. A pipe
+  // is read too (--script <(...)), up to the same bound.
+  std::string text, why;
+  if (!engine::readWholeFile(file, text, why, kMaxScriptBytes, engine::FileKinds::Any)) {
+    error = file + ": cannot read the script: " + why;
     return false;
   }
+  std::istringstream in(text);
   return parseScript(in, file, lines, error);
 }
 
@@ -286,7 +306,20 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
                  std::string& error) {
   std::string text;
   long totalFrames = 0;
-  for (int number = 1; std::getline(in, text); ++number) {
+  size_t bytes = 0;
+  int number = 1;
+  for (; std::getline(in, text); ++number) {
+    bytes += text.size() + 1;
+    if (bytes > kMaxScriptBytes) {
+      error = file + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+      return false;
+    }
+    // A NUL or another control byte is no part of a command: it would cut or hide the rest of the line.
+    if (size_t bad = controlByteIn(text); bad != std::string::npos) {
+      error = printable(file + ":" + std::to_string(number) + ": a control byte at column " +
+                        std::to_string(bad + 1) + ": " + text);
+      return false;
+    }
     std::string body = text.substr(0, text.find('#'));
     auto words = splitWords(body);
     if (words.empty()) continue;
@@ -331,6 +364,10 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
         return fail("expect trace TEXT");
     }
     lines.push_back({number, body, words});
+  }
+  if (in.bad()) {
+    error = file + ":" + std::to_string(number) + ": cannot read the script";
+    return false;
   }
   return true;
 }
