@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -166,11 +167,14 @@ bool runLine(const app::ScriptLine& line, engine::Engine& engine, Camera& camera
   return app::runScript({line}, engine, camera) == 0;
 }
 
+// Reads TEXT as a one-line script (a line of this tool's own, so it always reads).
 app::ScriptLine lineOf(const std::string& text) {
-  app::ScriptLine line{0, text, {}};
-  std::istringstream words(text);
-  for (std::string w; words >> w;) line.words.push_back(w);
-  return line;
+  std::istringstream in(text);
+  std::vector<app::ScriptLine> lines;
+  std::string error;
+  if (!app::parseScript(in, "room_pictures", lines, error) || lines.size() != 1)
+    throw std::logic_error("room_pictures: " + error);
+  return lines[0];
 }
 
 bool stageShown(engine::Engine& engine) {
