@@ -91,7 +91,7 @@ int AudioManager::playEffect(const std::string& path, float volumeRate, float de
     pending_.push_back({false, path, volumeRate, loop, delay});
     return -1;
   }
-  int voice = backend_->playEffect(path, volumeRate, loop);
+  int voice = effectsSilenced_ ? -1 : backend_->playEffect(path, volumeRate, loop);
   emit("se play " + path);
   return voice;
 }

@@ -84,6 +84,9 @@ class AudioManager {
   void setEffectsBaseVolume(float volume);
   float effectsBaseVolume() const { return effectsBase_; }
 
+  // While SILENCED, effects are not played (a room played back at start, in an instant).
+  void setEffectsSilenced(bool silenced) { effectsSilenced_ = silenced; }
+
   // Advances delays and fades by DT seconds of game time.
   void update(double dt);
 
@@ -102,6 +105,7 @@ class AudioManager {
   float musicRate_ = 1;
   float fadeFactor_ = 1;
   bool musicPaused_ = false;
+  bool effectsSilenced_ = false;
   struct Fade {
     float from = 1, to = 1, seconds = 0;
     double elapsed = 0;

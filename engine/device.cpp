@@ -74,7 +74,7 @@ bool Device::openUrl(const std::string& address) {
     return false;
   }
   if (trace_) trace_("url open " + address);
-  if (launcher_) launcher_(address);
+  if (launcher_ && !urlsBlocked_) launcher_(address);
   return true;
 }
 

@@ -35,10 +35,13 @@ class Device {
   static void launchDesktopOpener(const std::string& address);
 
   void setTraceSink(std::function<void(const std::string&)> sink) { trace_ = std::move(sink); }
+  // While BLOCKED, openUrl opens nothing (a room played back at start: its links were opened then).
+  void setUrlsBlocked(bool blocked) { urlsBlocked_ = blocked; }
 
  private:
   std::string language_ = "en";
   bool logToStderr_ = true;
+  bool urlsBlocked_ = false;
   std::function<void(const std::string&)> launcher_;
   std::function<void(const std::string&)> trace_;
 };

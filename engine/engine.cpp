@@ -231,8 +231,17 @@ Component* Engine::findMethodHolder(GameObject& obj, std::string_view method) co
 
 // --- the frame ------------------------------------------------------------------------------------
 
+void Engine::setReplaying(bool on) {
+  replaying_ = on;
+  recorder_.setPaused(on);
+  trace_.setPaused(on);
+  audio_.setEffectsSilenced(on);
+  device_.setUrlsBlocked(on);
+}
+
 void Engine::step(double dt) {
   deltaTime_ = dt < 0 ? config_.fixedStep : dt;
+  recorder_.stepped(deltaTime_, config_.fixedStep);
   ++frame_;
   time_ += deltaTime_;
   trace_.setFrame(frame_);

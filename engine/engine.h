@@ -15,6 +15,7 @@
 #include "engine/class_registry.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/input_recording.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/strings.h"
@@ -47,6 +48,7 @@ class Engine {
   Strings& strings() { return strings_; }
   Camera& camera() { return camera_; }
   Input& input() { return input_; }
+  InputRecorder& recorder() { return recorder_; }
 
   // Scene.
   // Creates an empty active object at the end of PARENT's children (null: a new root).
@@ -92,6 +94,10 @@ class Engine {
   long frame() const { return frame_; }
   double time() const { return time_; }
   float deltaTime() const { return static_cast<float>(deltaTime_); }
+  // While a recorded room is played back: nothing is recorded, drawn into the trace or heard, no link
+  // is opened, and the game's services send nothing (they ask replaying()).
+  void setReplaying(bool on);
+  bool replaying() const { return replaying_; }
   // Sends the application pause (true) or resume (false) notification to every component of an
   // active object.
   void setApplicationPaused(bool paused);
@@ -155,6 +161,7 @@ class Engine {
   Strings strings_;
   Camera camera_;
   Input input_;
+  InputRecorder recorder_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<uint64_t> keptRoots_;
@@ -189,6 +196,7 @@ class Engine {
   uint64_t lastId_ = 0;
   int errorCount_ = 0;
   bool compactPending_ = false;
+  bool replaying_ = false;
   std::string pendingScene_;  // loaded at the end of the frame (reloadScene)
 
   friend class Component;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -45,6 +46,17 @@ bool writeFileAtomically(const std::string& file, const std::string& text) {
   if (ok) ok = ::rename(tmp.c_str(), file.c_str()) == 0;
   if (!ok && fd >= 0) ::unlink(tmp.c_str());  // what was written of it is of no use
   return ok;
+}
+
+bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec) {
+  namespace fs = std::filesystem;
+  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  std::string base = file + "." + label + "-" + std::to_string(stamp);
+  aside = base;
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+  ec.clear();
+  fs::rename(file, aside, ec);
+  return !ec;
 }
 
 }  // namespace engine

@@ -50,7 +50,12 @@ std::string Input::describe(const Component* target) {
 // objects). It starts now, as the next frame would have started it.
 void Input::startNewComponents() { engine_.runStarts(); }
 
+void Input::record(PointerEvent event, Vec2 screen) {
+  engine_.recorder().pointer(event, screen, engine_.camera().screenWidth(), engine_.camera().screenHeight());
+}
+
 void Input::pointerDown(Vec2 screen) {
+  record(PointerEvent::Down, screen);
   startNewComponents();
   Component* hit = hitTest(screen);
   pressed_ = hit ? hit->id() : 0;
@@ -59,6 +64,7 @@ void Input::pointerDown(Vec2 screen) {
 }
 
 void Input::pointerMove(Vec2 screen) {
+  record(PointerEvent::Move, screen);
   startNewComponents();
   Component* target = dragTarget_ ? engine_.liveComponent(dragTarget_) : nullptr;
   if (!target) return;
@@ -70,6 +76,7 @@ void Input::pointerMove(Vec2 screen) {
 }
 
 void Input::pointerUp(Vec2 screen) {
+  record(PointerEvent::Up, screen);
   startNewComponents();
   uint64_t pressed = pressed_;
   pressed_ = 0;
@@ -87,6 +94,7 @@ void Input::pointerUp(Vec2 screen) {
 }
 
 void Input::keyDown(Key key) {
+  engine_.recorder().key(key);
   startNewComponents();
   if (keyHandler_) engine_.guarded([&] { keyHandler_(key); });
 }

@@ -17,6 +17,8 @@ class Engine;
 
 // The keys a game may give a meaning to (the window backend maps the keyboard onto these).
 enum class Key { Back, Confirm };
+// What a pointer did.
+enum class PointerEvent { Down, Move, Up };
 
 class Input {
  public:
@@ -52,6 +54,7 @@ class Input {
 
  private:
   void startNewComponents();
+  void record(PointerEvent event, Vec2 screen);
   Engine& engine_;
   uint64_t pressed_ = 0;
   uint64_t dragTarget_ = 0;

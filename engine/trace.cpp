@@ -18,6 +18,7 @@ bool Trace::open(const std::string& target) {
 }
 
 void Trace::write(const std::string& text) {
+  if (paused_) return;
   lines_.push_back(text);
   if (out_) {
     std::fprintf(out_, "%ld %s\n", frame_, text.c_str());

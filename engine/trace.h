@@ -18,6 +18,8 @@ class Trace {
   void setFrame(long frame) { frame_ = frame; }
   // Writes one line: the frame, then TEXT ("se play SE/tap").
   void write(const std::string& text);
+  // While PAUSED, lines are dropped: what happens then is not seen (a room played back at start).
+  void setPaused(bool paused) { paused_ = paused; }
   // Lines written since the start, without the frame number.
   const std::vector<std::string>& lines() const { return lines_; }
   // Called for every line written (after it is stored).
@@ -27,6 +29,7 @@ class Trace {
   long frame_ = 0;
   FILE* out_ = nullptr;
   bool ownsOut_ = false;
+  bool paused_ = false;
   std::vector<std::string> lines_;
   std::function<void(const std::string&)> listener_;
 };

@@ -7,6 +7,7 @@
 #include "game/front_config.h"
 #include "game/language_script.h"
 #include "game/play_manager.h"
+#include "game/room_resume.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "sound/game_sounds.h"
@@ -42,6 +43,8 @@ void FrontEnd::StartScreenDEL() {
       services::AnalyticsManager::Instance->DesignEvent("CommonEvent:OpeningViewFinish");
       prefs().setInt("FirstOpen", 1);
     }
+  } else {
+    resumeSavedRoom(flow());  // straight back into a room the last run left in the middle
   }
   // Written last: a run that ends before this tap plays the opening again next time.
   prefs().setInt("OPON", 1);

@@ -60,6 +60,7 @@ void PlayManager::ONSET() {
     RightButton->setActive(true);
   else if (Sheetnum != 1)
     Sheetnum = 1;
+  engine().recorder().begin(stageno);  // a retry or the next stage starts a new room
 }
 
 void PlayManager::RightButtonON() {
@@ -138,6 +139,7 @@ void PlayManager::nextstage() {
 }
 
 void PlayManager::stageselect() {
+  engine().recorder().end();
   playTap();
   uIManager->ResetItemList();
   select().selectset();
@@ -166,6 +168,7 @@ void PlayManager::startTutorial() {
   Sheetnum = game::tutorial().sheets;
   SheetNo = 1;
   Buttomswitch();
+  engine().recorder().begin(stageno);
 }
 
 void PlayManager::bind(engine::ClassBinder<PlayManager>& b) {

@@ -2,6 +2,7 @@
 // everything that was stored. What the panel shows and stores is the panel's own (HintManager).
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "game/play_manager.h"
@@ -42,6 +43,9 @@ void PlayManager::SAVEAnswer() {
 }
 
 // Nothing on screen is refreshed; what was erased shows from the next start on.
-void PlayManager::severeset() { prefs().deleteAll(); }
+void PlayManager::severeset() {
+  prefs().deleteAll();
+  engine().recorder().end();
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace game {
 
 void openOverlay(PlayManager& playManager, const std::string& templatePath, engine::Vec3 pos) {
+  playManager.engine().recorder().end();  // the room is over: a clear or a game over is not resumed
   playManager.StageUIButtonOFF();
   playManager.engine().instantiate(templatePath, pos);
 }

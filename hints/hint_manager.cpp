@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "services/ad_manager.h"
@@ -56,7 +57,10 @@ void HintManager::AnswerAddOn() {
   services::AdManager::Instance->ShowReward([this] { answerRewardStep(); });
 }
 
-void HintManager::severesetcall() { prefs().deleteAll(); }
+void HintManager::severesetcall() {
+  prefs().deleteAll();
+  engine().recorder().end();  // the room goes on, but is not kept any more
+}
 
 // No check for an earlier unlock: watching again sends the event and stores 1 again.
 void HintManager::hintRewardStep() {

@@ -125,8 +125,9 @@ void AdManager::sendDesignEvent(const std::string& name) {
 
 // --- requests -------------------------------------------------------------------------------------
 
+// A room played back at start shows no ad and earns no reward again: what it unlocked is stored.
 void AdManager::ShowInterstitial() {
-  if (isDebug || !sdk_->isInterstitialReady(interstitialAdUnitID)) return;
+  if (isDebug || engine().replaying() || !sdk_->isInterstitialReady(interstitialAdUnitID)) return;
   if (!(intervalTimer > static_cast<float>(intervalTime))) return;
   sendDesignEvent("AdImpression:Interstitial");
   audio().pauseMusic();
@@ -135,6 +136,7 @@ void AdManager::ShowInterstitial() {
 }
 
 void AdManager::ShowReward(std::function<void()> callback) {
+  if (engine().replaying()) return;
   if (isDebug) {
     if (callback) callback();
     return;
@@ -148,7 +150,7 @@ void AdManager::ShowReward(std::function<void()> callback) {
 }
 
 void AdManager::ShowBanner() {
-  if (isDebug) return;
+  if (isDebug || engine().replaying()) return;
   // Each call waits on its own, so calls made before the SDK is ready each show the banner once.
   startRoutine(waitingStep(
       [this] { return bannerCreated; },

@@ -1,5 +1,6 @@
 #include "services/analytics_manager.h"
 
+#include "engine/engine.h"
 #include "services/analytics_sdk.h"
 #include "services/waiting_step.h"
 
@@ -42,6 +43,8 @@ void AnalyticsManager::onDestroy() {
 // Each request is its own routine: the first step runs inside the call, so once the manager is
 // initialised the event goes out before the call returns; before that it is retried every frame.
 void AnalyticsManager::whenInitialized(std::function<void()> send) {
+  // A room played back at start was reported when it was played.
+  if (engine().replaying()) return;
   startRoutine(waitingStep(
       [this] { return initialized; }, std::move(send)));
 }

@@ -4,13 +4,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
 inline constexpr double kMaxFrameSeconds = 0.1;
 
+// In whole microseconds: a room's recording keeps each step as that number and plays it back exactly.
 inline double frameStepSeconds(double elapsedSeconds) {
-  return std::clamp(elapsedSeconds, 0.0, kMaxFrameSeconds);
+  return std::round(std::clamp(elapsedSeconds, 0.0, kMaxFrameSeconds) * 1e6) / 1e6;
 }
 
 }  // namespace app

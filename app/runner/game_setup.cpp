@@ -6,6 +6,8 @@
 #include "app/runner/demo_board.h"
 #include "game/keyboard_shortcuts.h"
 #include "game/text_language.h"
+#include "services/ad_manager.h"
+#include "services/ad_mediation_sdk.h"
 
 namespace app {
 
@@ -50,6 +52,21 @@ Game::Game(const Options& options) {
   engine_->device().setLanguage(options.lang);
   engine_->setOption("ads", options.ads);
   engine_->setOption("dataDir", options.dataDir);
+  keepRooms(options);
+}
+
+// Headless runs keep rooms only in a data folder they were given, so that tests and tools never
+// resume a room of the player's.
+void Game::keepRooms(const Options& options) {
+  engine::Engine& engine = *engine_;
+  bool keep = !options.dataDir.empty() && (!options.headless || options.dataDirGiven);
+  engine.recorder().open(keep ? options.dataDir : "", engine::Device::version(),
+                         [&engine](const std::string& text) { engine.device().log(text); });
+  // The ad stand-in's full screen swallows what is tapped while it shows; played back, it is not there.
+  engine.recorder().setSkipInput([] {
+    const services::AdManager* ads = services::AdManager::Instance;
+    return ads && ads->sdk() && ads->sdk()->fullScreenShowing();
+  });
 }
 
 void Game::start() {

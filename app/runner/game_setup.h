@@ -37,6 +37,7 @@ class Game {
   void loadMainScene();
 
  private:
+  void keepRooms(const Options& options);
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -68,6 +68,9 @@ class Monkey {
     clickHandler("StartScreenDEL");
     const game::StageInfo& info = run_.stage == 0 ? game::tutorial() : game::stageInfo(run_.stage);
     engine::GameObject* manager = engine_.find("PlayManager");
+    // A room an earlier run left in the same folder comes back with the title tap: leave it first.
+    auto* play = manager ? manager->get<game::PlayManager>() : nullptr;
+    if (play && play->nowstage) engine_.guarded([&] { play->stageselect(); });
     engine::Component* holder = manager ? engine_.findMethodHolder(*manager, info.selectHandler) : nullptr;
     if (!holder) throw Broken(std::string("nothing on PlayManager answers ") + info.selectHandler);
     engine_.guarded([&] { engine_.callMethod(*holder, info.selectHandler); });

@@ -51,6 +51,7 @@ int runHeadless(const Options& options) {
   }
   long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
   for (long i = engine.frame(); i < frames; ++i) driver.frame();
+  engine.recorder().flush();
   return 0;
 }
 

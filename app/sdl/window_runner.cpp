@@ -195,6 +195,7 @@ int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, S
     if (status == 0)
       for (long frames = options.frames.value_or(0); engine.frame() < frames && driver.open();) driver.frame();
   }
+  engine.recorder().flush();  // the room as it was when the window closed
   if (!options.screenshot.empty() && !gameWindow.saveScreenshot(options.screenshot, error)) {
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;

@@ -78,11 +78,13 @@ class WebGame {
     auto audio = std::make_unique<WebAudioBackend>(engine.assets(), log);
     audio_ = audio.get();
     engine.audio().setBackend(std::move(audio));
-    // Preferences and analytics are the only things written to the data folder; each write is kept
+    // Preferences and analytics are written to the data folder as they change; each write is kept
     // in IndexedDB once the frame that made it is over.
     engine.trace().setListener([this](const std::string& text) {
       if (text.rfind("prefs ", 0) == 0 || text.rfind("analytics ", 0) == 0) unsaved_ = true;
     });
+    // So is the room's recording, at each release and key (its steps go along with those).
+    engine.recorder().setWrittenListener([this] { unsaved_ = true; });
     // What taps reached, for the page's tests to see that a tap did what it was meant to.
     engine.setMethodListener([this](engine::Component&, std::string_view method, const engine::MethodArg&) {
       if (reached_.size() < kMaxReached) reached_.emplace_back(method);
@@ -136,7 +138,10 @@ class WebGame {
     if (!hidden) lastMs_ = nowMs;  // the hidden time is not played
     engine().setApplicationPaused(hidden);
     WebAudioBackend::setSuspended(hidden);
-    if (hidden) talisman_storage_flush();
+    if (hidden) {
+      engine().recorder().flush();  // a hidden page may be discarded: the room's last steps go too
+      talisman_storage_flush();
+    }
   }
 
   // The canvas was given another size (which clears it): the camera and the pointer follow, and

@@ -155,6 +155,30 @@ await runPageTest('browser test', dir, async ({server, browser}) => {
   assert.match(now.music, /BGM\//, 'the music stopped while muted');
   await press(page, 'MenuPanelOFF');
 
+  step('a room left in the middle: hidden, then reloaded, the title tap goes back into it');
+  await press(page, 'stage1ON');
+  await press(page, 'Tapkami');
+  await press(page, 'TapOKbtn');
+  assert.ok(!(await probe(page, 'slot kami')).missing, 'the paper is not in the bar');
+  const away = await browser.newPage();
+  await away.bringToFront();
+  await page.waitForFunction(() => document.hidden);
+  await waitSaved(page);
+  await page.bringToFront();
+  await away.close();
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._talisman_probe);
+  const kept = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/data/room.rec')));
+  assert.match(kept, /^talisman-room 1\nversion \S+\nroom 1\n/, 'kept: ' + kept.slice(0, 80));
+  await press(page, 'StartScreenDEL');
+  await waitFor(page, 'active stage1(Clone)', 1);
+  assert.ok(!(await probe(page, 'slot kami')).missing, 'the resumed room has no paper in the bar');
+  assert.equal((await probe(page, 'active stageselectscleen')).value, 0);
+  assert.equal((await probe(page, 'errors')).value, 0, 'the engine reported errors');
+  await press(page, 'StageMenuPanelON');
+  await press(page, 'stageselect');  // leaving by the menu forgets the room
+  await waitFor(page, 'active stageselectscleen', 1);
+
   step('installable: the manifest and its icons pass Chromium\'s checks');
   const cdp = await page.createCDPSession();
   const manifest = await cdp.send('Page.getAppManifest');
