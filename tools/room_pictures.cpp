@@ -14,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,16 +166,6 @@ bool runLine(const app::ScriptLine& line, engine::Engine& engine, Camera& camera
   return app::runScript({line}, engine, camera) == 0;
 }
 
-// Reads TEXT as a one-line script (a line of this tool's own, so it always reads).
-app::ScriptLine lineOf(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<app::ScriptLine> lines;
-  std::string error;
-  if (!app::parseScript(in, "room_pictures", lines, error) || lines.size() != 1)
-    throw std::logic_error("room_pictures: " + error);
-  return lines[0];
-}
-
 bool stageShown(engine::Engine& engine) {
   return engine.find("StageManager") || engine.find("StageClear(Clone)") || engine.find("GameOver(Clone)") ||
          engine.find("GameClear(Clone)");
@@ -192,9 +181,9 @@ void pictureSheets(int n, const Settings& settings, app::SpriteRasteriser& raste
   engine::Engine& engine = game->engine();
   Canvas canvas;
   Camera camera(engine, rasteriser, canvas, dir, "sheets", pictures);
-  if (!runLine(lineOf("press StartScreenDEL"), engine, camera)) return;
+  if (!runLine(app::readScriptLine("press StartScreenDEL"), engine, camera)) return;
   camera.shoot("the stage select");
-  if (!runLine(lineOf(std::string("press ") + row.selectHandler), engine, camera)) return;
+  if (!runLine(app::readScriptLine(std::string("press ") + row.selectHandler), engine, camera)) return;
   engine::GameObject* right = engine.find("RightButton");
   auto locked = [&] {
     engine::GameObject* menu = engine.find("Menubutton");
@@ -204,7 +193,7 @@ void pictureSheets(int n, const Settings& settings, app::SpriteRasteriser& raste
   for (int f = 0; f < kOpeningFrames && locked(); ++f) camera.frame();
   camera.shoot("sheet 1");
   for (int sheet = 2; sheet <= row.sheets && (right = engine.find("RightButton")); ++sheet) {
-    if (!runLine(lineOf("press RightButtonON"), engine, camera)) return;
+    if (!runLine(app::readScriptLine("press RightButtonON"), engine, camera)) return;
     camera.shoot("sheet " + std::to_string(sheet));
   }
 }

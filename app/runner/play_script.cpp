@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/runner/gestures.h"
 #include "app/runner/printable.h"
@@ -376,7 +377,7 @@ std::string scriptCommandHelp() {
   std::string out;
   for (const ScriptVerb& v : verbs()) {
     if (v.usage) out += helpLine(v.usage, v.help);
-    if (v.name == std::string("expect"))
+    if (!v.usage)
       for (const ScriptExpectation& e : expectations()) out += helpLine(e.usage, e.help);
   }
   return out;
@@ -431,6 +432,15 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
     lines.push_back({number, body, words, std::move(command)});
   }
   return true;
+}
+
+ScriptLine readScriptLine(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<ScriptLine> lines;
+  std::string error;
+  if (!parseScript(in, "line", lines, error)) throw std::invalid_argument(error);
+  if (lines.size() != 1) throw std::invalid_argument("line: one command expected: " + printable(text));
+  return lines[0];
 }
 
 int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver) {

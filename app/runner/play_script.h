@@ -40,6 +40,10 @@ bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::s
 bool parseScript(std::istream& in, const std::string& name, std::vector<ScriptLine>& lines,
                  std::string& error);
 
+// Reads TEXT as line 1 of a script, for a caller's own fixed commands; a malformed line throws
+// std::invalid_argument with the error parseScript gives.
+ScriptLine readScriptLine(const std::string& text);
+
 // Runs LINES against ENGINE; returns 0 when every line passed, 1 at the first failure (printed as
 // "script: line N: <command>: <reason>" on standard error).
 int runScript(const std::vector<ScriptLine>& lines, engine::Engine& engine, FrameDriver& driver);
