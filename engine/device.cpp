@@ -52,6 +52,11 @@ void Device::log(const std::string& text) {
   if (trace_) trace_("log " + text);
 }
 
+void Device::warn(const std::string& text) {
+  if (!logToStderr_) std::fprintf(stderr, "%s\n", text.c_str());
+  log(text);
+}
+
 bool Device::isWebAddress(const std::string& address) {
   std::string lower;
   for (char c : address.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

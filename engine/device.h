@@ -23,6 +23,9 @@ class Device {
   // Writes TEXT to the platform log: standard error and the trace ("log TEXT").
   void log(const std::string& text);
   void setLogToStderr(bool on) { logToStderr_ = on; }
+  // Writes TEXT to the platform log and to standard error even where the log goes to the trace only:
+  // for what the user must hear of (progress that is not saved).
+  void warn(const std::string& text);
 
   // Opens ADDRESS when it is an http or https address; anything else is refused and logged.
   // Returns true when the address was handed to the opener.

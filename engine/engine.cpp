@@ -17,7 +17,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), assets_(config
   prefs_.setListener(toTrace);
   audio_.setTraceSink(toTrace);
   device_.setTraceSink(toTrace);
-  prefs_.open(config_.dataDir, [this](const std::string& problem) { device_.log(problem); });
+  // A second copy on the same folder would overwrite the first one's progress: it saves nothing.
+  if (!config_.dataDir.empty()) dataLock_.take(config_.dataDir, dataFolderProblem_);
+  prefs_.open(config_.dataDir, [this](const std::string& problem) { device_.warn(problem); }, dataFolderProblem_);
 }
 
 Engine::~Engine() {

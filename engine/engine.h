@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/class_registry.h"
+#include "engine/data_lock.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/input_recording.h"
@@ -48,6 +49,9 @@ class Engine {
   Strings& strings() { return strings_; }
   Camera& camera() { return camera_; }
   Input& input() { return input_; }
+  // Why this copy writes nothing into its data folder ("" when it holds the folder's lock, or has no
+  // folder): another running copy holds it, or it cannot be locked.
+  const std::string& dataFolderProblem() const { return dataFolderProblem_; }
   InputRecorder& recorder() { return recorder_; }
 
   // Scene.
@@ -152,6 +156,8 @@ class Engine {
   GameObject* findFirst(std::string_view name, bool doomedToo) const;
 
   EngineConfig config_;
+  DataFolderLock dataLock_;
+  std::string dataFolderProblem_;
   Registry registry_;
   Trace trace_;
   Assets assets_;

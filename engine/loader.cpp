@@ -14,7 +14,6 @@ namespace {
 
 // Far deeper than any room needs; a bound keeps a hostile file from exhausting the stack, here and
 // in every walk over the tree later.
-constexpr int kMaxObjectDepth = 64;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",     "active",  "pos",
                                                         "size",     "scale",   "rotation", "opacity",

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// How deep objects may be nested through their children; deeper is an asset error, which keeps every
+// walk over an object tree, and the stack under it, bounded.
+constexpr int kMaxObjectDepth = 64;
+
 class Engine;
 class GameObject;
 class LoadContext;

@@ -1,6 +1,5 @@
 #include "engine/preferences.h"
 
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,9 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
+
+// A store holds a few hundred small integers; anything far larger is not one.
+constexpr size_t kMaxStoreBytes = size_t{1} << 20;
 
 // Reads the store's JSON into VALUES; false when any part of it is damaged.
 bool readValues(const std::string& text, std::map<std::string, int>& values) {
@@ -35,42 +37,47 @@ bool readValues(const std::string& text, std::map<std::string, int>& values) {
 
 }  // namespace
 
-void Preferences::open(const std::string& dataDir, std::function<void(const std::string&)> report) {
+void Preferences::open(const std::string& dataDir, std::function<void(const std::string&)> report,
+                       const std::string& noSaving) {
   report_ = std::move(report);
   values_.clear();
-  writable_ = true;
+  writable_ = noSaving.empty();
+  notWritable_ = noSaving;
+  unsaved_.clear();
   if (dataDir.empty()) {
     file_.clear();
     return;
   }
   file_ = (fs::path(dataDir) / "prefs.json").string();
-  std::error_code ec;
-  fs::remove(file_ + ".tmp", ec);  // left by a save that was interrupted before its rename
+  if (!writable_ && report_) report_(noSaving + ": this copy does not save progress");
+  if (writable_) removeLeftoverTemporaries(file_);
   // A dangling link or a file without read permission exists: it is not a first start.
+  std::error_code ec;
   if (!fs::exists(fs::symlink_status(file_, ec))) return;
   std::string text, why;
-  if (!readWholeFile(file_, text, why)) {
-    moveAside(" (" + why + ")");
+  if (!readWholeFile(file_, text, why, kMaxStoreBytes)) {
+    keepDamaged(" (" + why + ")");
     return;
   }
-  if (!readValues(text, values_)) moveAside("");
+  if (!readValues(text, values_)) keepDamaged("");
 }
 
 // Keeps the unreadable store for whoever wants to look at it; the game starts with what could be read.
 // Where it cannot be moved, nothing is written over it: this run's progress stays in memory.
-void Preferences::moveAside(const std::string& why) {
-  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-  std::string base = file_ + ".damaged-" + std::to_string(stamp), aside = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
-    aside = base + "-" + std::to_string(n);  // rename would replace it
-  ec.clear();
-  fs::rename(file_, aside, ec);
-  if (ec) writable_ = false;
+void Preferences::keepDamaged(const std::string& why) {
+  if (!writable_) {  // another copy's, or one that must not be touched: read what could be read
+    if (report_) report_("preferences file " + file_ + " could not be read" + why);
+    return;
+  }
+  std::string failure, aside = engine::moveAside(file_, failure);
+  if (aside.empty()) {
+    writable_ = false;
+    notWritable_ = "the damaged preferences file " + file_ + " could not be moved aside";
+  }
   if (report_)
     report_("preferences file " + file_ + " could not be read" + why +
-            (ec ? " and could not be moved aside (" + ec.message() + "); progress is not saved this time"
-                : "; kept as " + aside));
+            (aside.empty() ? " and could not be moved aside (" + failure + "); progress is not saved this time"
+                           : "; kept as " + aside));
 }
 
 int Preferences::getInt(const std::string& key) const {
@@ -96,12 +103,22 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::save() {
-  if (file_.empty() || !writable_) return;
+  if (file_.empty()) return;
+  if (!writable_) {
+    unsaved_ = notWritable_;
+    return;
+  }
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : values_) doc[key] = value;
-  std::string text = doc.dump(1) + "\n";
-  bool ok = writeFileAtomically(file_, text);
-  if (!ok && report_) report_("preferences could not be written to " + file_);
+  std::string text = doc.dump(1) + "\n", why;
+  if (writeFileAtomically(file_, text, &why)) {
+    unsaved_.clear();  // the file holds every change again
+    return;
+  }
+  // Once per run of failures: a full disk would otherwise repeat it at every change.
+  if (unsaved_.empty() && report_)
+    report_("preferences could not be written to " + file_ + " (" + why + "); progress is not saved");
+  unsaved_ = "the preferences could not be written to " + file_ + " (" + why + ")";
 }
 
 }  // namespace engine

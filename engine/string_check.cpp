@@ -3,27 +3,32 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/loader.h"
+
 namespace engine {
 
 namespace {
 
 // Calls VISIT with each Text component of DOC and the path of its object ("Canvas/menupanel/title").
+// Objects nested deeper than the loader allows are not walked: the asset check reports them, and a
+// walk without a bound would end on the stack's end.
 void forEachText(const nlohmann::json& doc, const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
-  std::function<void(const nlohmann::json&, const std::string&)> node = [&](const nlohmann::json& o,
-                                                                            const std::string& parent) {
-    if (!o.is_object()) return;
+  std::function<void(const nlohmann::json&, const std::string&, int)> node = [&](const nlohmann::json& o,
+                                                                                 const std::string& parent,
+                                                                                 int depth) {
+    if (!o.is_object() || depth > kMaxObjectDepth) return;
     std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "?";
     std::string path = parent.empty() ? name : parent + "/" + name;
     if (auto comps = o.find("components"); comps != o.end() && comps->is_array())
       for (const nlohmann::json& c : *comps)
         if (c.is_object() && c.value("type", "") == "Text") visit(c, path);
     if (auto kids = o.find("children"); kids != o.end() && kids->is_array())
-      for (const nlohmann::json& kid : *kids) node(kid, path);
+      for (const nlohmann::json& kid : *kids) node(kid, path, depth + 1);
   };
   if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
-    for (const nlohmann::json& root : doc["objects"]) node(root, "");
+    for (const nlohmann::json& root : doc["objects"]) node(root, "", 0);
   } else {
-    node(doc, "");
+    node(doc, "", 0);
   }
 }
 

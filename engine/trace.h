@@ -18,6 +18,9 @@ class Trace {
   void setFrame(long frame) { frame_ = frame; }
   // Writes one line: the frame, then TEXT ("se play SE/tap").
   void write(const std::string& text);
+  // Flushes and closes the file; returns why lines were lost ("" when every line was written). A
+  // write that fails (a full disk, a device that refuses) stops the writing to the file.
+  std::string close();
   // While PAUSED, lines are dropped: what happens then is not seen (a room played back at start).
   void setPaused(bool paused) { paused_ = paused; }
   // Lines written since the start, without the frame number.
@@ -29,6 +32,8 @@ class Trace {
   long frame_ = 0;
   FILE* out_ = nullptr;
   bool ownsOut_ = false;
+  std::string target_;
+  std::string failed_;
   bool paused_ = false;
   std::vector<std::string> lines_;
   std::function<void(const std::string&)> listener_;

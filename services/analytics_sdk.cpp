@@ -1,12 +1,12 @@
 #include "services/analytics_sdk.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "services/analytics_manager.h"
 
 namespace services {
@@ -21,9 +21,11 @@ void AnalyticsSdk::initialize() {
   std::string dir = engine_.option("dataDir");
   if (dir.empty()) dir = engine_.config().dataDir;
   if (dir.empty() || file_ >= 0) return;
-  std::string path = (std::filesystem::path(dir) / kAnalyticsFile).string();
-  file_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (file_ < 0) engine_.device().log("analytics: cannot append to " + path);
+  // Another copy of the game appends to it (and mends its end): this one keeps to the trace.
+  if (!engine_.dataFolderProblem().empty()) return;
+  std::string path = (std::filesystem::path(dir) / kAnalyticsFile).string(), note;
+  file_ = engine::openLineLog(path, note);
+  if (!note.empty()) engine_.device().log("analytics: " + note);
 }
 
 void AnalyticsSdk::newProgressionEvent(ProgressionStatus status, const std::string& progression01) {

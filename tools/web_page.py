@@ -52,6 +52,10 @@ COMPRESSED_ENDINGS = ('.html', '.js', '.wasm', '.data', '.json', '.svg', '.webma
 # the page has fetched them: a player needs only the language's.
 PACKS = [('pictures', ('assets/Sprites/', 'assets/Icon/')), ('sounds', ('assets/BGM/', 'assets/SE/'))]
 LAZY_FOLDERS = ('assets/Fonts/',)
+# The page's first paint: the title's backdrop and emblem, put inline in its style (index.html's marks),
+# and the bar of the bytes received of the files the program needs to start (their sizes inline).
+SPLASH_PICTURES = [('@BACKDROP@', 'Sprites/Common/room_back.svg'), ('@EMBLEM@', 'Sprites/UI/title_emblem.svg')]
+LOADING_FILES = ['talisman.wasm', 'talisman.data']
 # What the built game consists of (made by the emscripten link).
 GAME_FILES = ['talisman.js', 'talisman.wasm', 'talisman.data']
 # What the browser itself reads is served as files next to the page: the pictures and sounds it
@@ -163,7 +167,7 @@ def served(rel, digests):
     return '/'.join(urllib.parse.quote(part, safe="!'()*") for part in name.split('/'))
 
 
-def write_index(out, digests, packs):
+def write_index(out, digests, packs, sizes, assets):
     """Writes OUT/index.html from web/index.html: the scripts INLINE_SCRIPTS put inline (they run as soon
     as the head is read, with no fetch before them; served_files.js with the list of the files named by
     their contents) and every other file it names by its served address."""
@@ -171,6 +175,9 @@ def write_index(out, digests, packs):
         page = f.read()
     for rel in sorted(digests, key=len, reverse=True):
         page = page.replace('"%s"' % rel, '"%s"' % served(rel, digests))
+    for mark, picture in SPLASH_PICTURES:
+        with open(os.path.join(assets, picture), 'rb') as f:
+            page = page.replace(mark, 'data:image/svg+xml,' + urllib.parse.quote(f.read(), safe=" =:/'-.,"))
     for script_name in INLINE_SCRIPTS:
         tag = '<script src="%s"></script>' % script_name
         if page.count(tag) != 1:
@@ -180,6 +187,9 @@ def write_index(out, digests, packs):
         if script_name == 'served_files.js':
             script = script.replace('@DIGESTS@', json.dumps(digests, separators=(',', ':'), sort_keys=True))
             script = script.replace('@SOUNDS@', json.dumps(packs.get('sounds'), separators=(',', ':')))
+            script = script.replace('@SIZES@', json.dumps(sizes, sort_keys=True))
+            with open(os.path.join(assets, 'Fonts', 'fonts.json')) as fonts:
+                script = script.replace('@FONTS@', json.dumps(json.load(fonts), separators=(',', ':')))
         if '</script' in script.lower():
             sys.exit('web_page: web/%s cannot be put inline: it holds "</script"' % script_name)
         page = page.replace(tag, '<script>\n' + script + '</script>')
@@ -271,7 +281,8 @@ def lay_out_page(args):
     write_first_screens(args.first_screens, out, digests)
     digests.update(name_by_contents(out, ['first_screens.json']))
     packs = write_packs(out, digests)
-    write_index(out, digests, packs)
+    sizes = {name: os.path.getsize(os.path.join(out, hashed_name(name, digests[name]))) for name in LOADING_FILES}
+    write_index(out, digests, packs, sizes, assets)
 
     # The service worker keeps the page, the program and its files one by one, the pictures and sounds
     # by their packages, and the fonts once fetched; its version changes with any of them.

@@ -241,13 +241,36 @@ var LibraryTalisman = {
   },
 
   // Saving: the data folder is IndexedDB-backed (mounted before main, see web/talisman_page.js).
-  // One write to IndexedDB at a time; writes asked for meanwhile are folded into one more.
-  $TalismanStorage__deps: ['$FS'],
+  // One write to IndexedDB at a time; writes asked for meanwhile are folded into one more. The page
+  // tells the player once when saving fails (storage blocked, a write refused) and when the site's
+  // data were cleared while the game ran (the browser closes the database then: it is made again and
+  // everything written anew). After the first stage clear it asks the browser to keep the data.
+  $TalismanStorage__deps: ['$FS', '$IDBFS'],
   $TalismanStorage__postset: "Module['talismanStorage'] = TalismanStorage;",
   $TalismanStorage: {
     busy: false,
     again: false,
     saves: 0,           // writes finished (the page's tests wait on it)
+    failed: false,      // the last write failed
+    cleared: false,     // the database was closed under the game since the last write
+    watched: null,      // the database whose closing is watched
+    askedToKeep: false,
+    // The data folder's database, once IndexedDB has opened it (the file system keeps it open).
+    database: function() {
+      var dir = Module['talismanDataDir'] || '/data';
+      return IDBFS.dbs[dir] ? {dir: dir, db: IDBFS.dbs[dir]} : null;
+    },
+    watch: function() {
+      var open = TalismanStorage.database();
+      if (!open || open.db === TalismanStorage.watched) return;
+      TalismanStorage.watched = open.db;
+      open.db.addEventListener('close', function() {
+        // Closed by the browser (the site's data cleared): the next write opens it anew.
+        if (IDBFS.dbs[open.dir] === open.db) delete IDBFS.dbs[open.dir];
+        TalismanStorage.cleared = true;
+        TalismanStorage.flush();
+      });
+    },
     flush: function() {
       if (TalismanStorage.busy) {
         TalismanStorage.again = true;
@@ -256,13 +279,40 @@ var LibraryTalisman = {
       TalismanStorage.busy = true;
       FS.syncfs(false, function(err) {
         TalismanStorage.busy = false;
-        if (err) console.error('cannot save to IndexedDB: ' + err);
-        else TalismanStorage.saves++;
+        if (err) {
+          console.warn('cannot save to IndexedDB: ' + ((err && err.message) || err));
+          TalismanStorage.failed = true;
+          TalismanStorage.tell('page.storageUnavailable');
+        } else {
+          TalismanStorage.saves++;
+          TalismanStorage.failed = false;
+          TalismanStorage.watch();
+          if (TalismanStorage.cleared) TalismanStorage.tell('page.storageCleared');
+          TalismanStorage.cleared = false;
+          TalismanStorage.keepAfterFirstClear();
+        }
         if (TalismanStorage.again) {
           TalismanStorage.again = false;
           TalismanStorage.flush();
         }
       });
+    },
+    tell: function(id) {
+      if (Module['onStorageProblem']) Module['onStorageProblem'](id);
+    },
+    // After the first stage clear there is progress worth keeping: the browser is asked not to
+    // drop the site's data when it runs short of space.
+    keepAfterFirstClear: function() {
+      if (TalismanStorage.askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+      var prefs;
+      try {
+        prefs = JSON.parse(FS.readFile((Module['talismanDataDir'] || '/data') + '/prefs.json', {encoding: 'utf8'}));
+      } catch (e) {
+        return;
+      }
+      if (!(prefs && prefs['clear'] >= 1)) return;
+      TalismanStorage.askedToKeep = true;
+      navigator.storage.persist().then(function(kept) { Module['talismanStorageKept'] = kept; }, function() {});
     },
     pending: function() { return TalismanStorage.busy || TalismanStorage.again; },
   },
@@ -279,8 +329,10 @@ var LibraryTalisman = {
 
   // Marks the first drawn frame for the page's start-up measurement and counts frames drawn, so
   // that a still screen can be seen to draw nothing.
+  talisman_frame_drawn__deps: ['$TalismanPaint'],
   talisman_frame_drawn: function() {
     var counter = Module['talismanFrames'] = (Module['talismanFrames'] || 0) + 1;
+    if (Module['onFrameDrawn']) Module['onFrameDrawn'](TalismanPaint.gl);
     if (counter === 1) {
       performance.mark('talisman-first-frame');
       if (Module['onFirstFrame']) Module['onFirstFrame']();

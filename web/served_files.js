@@ -6,14 +6,19 @@
 
 window.talismanServed = (function() {
   var DIGESTS = @DIGESTS@;
+  var SIZES = @SIZES@;  // the bytes of the files the program needs to start
+  var FONTS = @FONTS@;  // each language's font files (assets/Fonts/fonts.json)
   // Returns where the page file PATH (relative to the page, e.g. "assets/Sprites/a.svg", not encoded)
   // is served; a file with no digest keeps its name.
-  return function(path) {
+  var served = function(path) {
     var digest = DIGESTS[path];
     if (!digest) return path;
     var slash = path.lastIndexOf('/'), dot = path.lastIndexOf('.');
     return dot > slash ? path.substring(0, dot) + '.' + digest + path.substring(dot) : path + '.' + digest;
   };
+  served.sizes = SIZES;
+  served.fonts = FONTS;
+  return served;
 })();
 
 // The sounds, served in one package (all of them are fetched once the first frame is shown): the

@@ -1,5 +1,6 @@
 #include "app/runner/game_setup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,8 +44,7 @@ Game::Game(const Options& options) {
   config.dataDir = options.dataDir;
   engine_ = std::make_unique<engine::Engine>(config);
   if (ec) engine_->device().log("cannot create the data directory " + options.dataDir + ": " + ec.message());
-  if (!options.trace.empty() && !engine_->trace().open(options.trace))
-    engine_->device().log("cannot write the trace to " + options.trace);
+  if (!options.trace.empty()) engine_->trace().open(options.trace);  // a failure is the run's, at its end
   registerGameClasses(engine_->registry());
   registerDemoClasses(engine_->registry());
   engine_->input().setKeyHandler([&engine = *engine_](engine::Key key) { game::handleKey(engine, key); });
@@ -67,6 +67,13 @@ void Game::keepRooms(const Options& options) {
     const services::AdManager* ads = services::AdManager::Instance;
     return ads && ads->sdk() && ads->sdk()->fullScreenShowing();
   });
+}
+
+int finishRun(engine::Engine& engine, int status) {
+  std::string lost = engine.trace().close();
+  if (lost.empty()) return status;
+  std::fprintf(stderr, "talisman: %s\n", lost.c_str());
+  return status == 0 ? 1 : status;
 }
 
 void Game::start() {

@@ -42,6 +42,10 @@ class Game {
 };
 
 // Registers every component class of the game (engine classes are registered by the engine).
+// Ends a run that played with STATUS: a trace that lost lines is reported on standard error and turns
+// a passing run into a failing one (1). Returns the run's exit status.
+int finishRun(engine::Engine& engine, int status);
+
 void registerGameClasses(engine::Registry& registry);
 // Returns the object names the game's components find by name; each must name one object.
 const std::set<std::string, std::less<>>& gameLookedUpNames();

@@ -1,5 +1,6 @@
 #include "app/runner/options.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -254,10 +255,15 @@ bool makeDataDir(const Options& o, std::string& message) {
 }
 
 std::string defaultDataDir() {
+  // A relative folder would follow the working directory, and progress would seem lost from another
+  // one: the XDG rules ignore a relative XDG_DATA_HOME, and without a HOME the account names the home.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/talisman";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/talisman";
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/talisman";
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env && env[0] == '/') home = env;
+  else if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
+    home = account->pw_dir;
+  return home.empty() ? "" : home + "/.local/share/talisman";
 }
 
 }  // namespace app

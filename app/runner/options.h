@@ -32,7 +32,9 @@ ParseResult parseCommandLine(int argc, char** argv, Options& options, std::strin
 // Makes the --data-dir folder, if one was given; false with MESSAGE when it cannot be made or written.
 // Called once the whole command line, the script included, was accepted, so bad input leaves nothing.
 bool makeDataDir(const Options& options, std::string& message);
-// The default data directory: $XDG_DATA_HOME/talisman, else ~/.local/share/talisman.
+// The default data directory: $XDG_DATA_HOME/talisman when it is absolute, else
+// ~/.local/share/talisman with the home from $HOME when absolute, else from the account ("" when
+// there is none: nothing is saved).
 std::string defaultDataDir();
 // What --help prints: one line per option of the command-line table (the README shows the same).
 std::string usage();

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "app/runner/gestures.h"
 #include "app/runner/printable.h"
 #include "app/runner/scene_lookup.h"
+#include "engine/files.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
 #include "items/item_bar.h"
@@ -21,6 +21,20 @@ namespace app {
 namespace {
 
 using Words = std::vector<std::string>;
+
+// The most a script may hold: the whole game's is under 40 KB.
+constexpr size_t kMaxScriptBytes = size_t{4} << 20;
+
+// Where LINE holds a control byte (a tab is a space, a CR ends a line written on another system),
+// or npos.
+size_t controlByteIn(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    bool endsLine = c == '\r' && i + 1 == line.size();
+    if ((c < 0x20 && c != '\t' && !endsLine) || c == 0x7f) return i;
+  }
+  return std::string::npos;
+}
 
 Words splitWords(const std::string& text) {
   Words words;
@@ -151,6 +165,10 @@ class ScriptRunner {
   void expectPref(const std::string& key, long want) {
     int have = engine_.prefs().getInt(key);
     if (have != want) throw ScriptFailure(key + " is " + std::to_string(have));
+    // The value is this run's; a store that could not be written does not hold it.
+    if (!engine_.prefs().unsaved().empty())
+      throw ScriptFailure(key + " is " + std::to_string(have) +
+                          " but not saved: " + engine_.prefs().unsaved());
   }
 
   // PRESENT: some line since start-up has TEXT; else none since the last trace check has.
@@ -401,11 +419,14 @@ bool containsWords(const std::string& line, const std::string& text) {
 }
 
 bool parseScript(const std::string& file, std::vector<ScriptLine>& lines, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot read the script";
+  // Read whole first: a read that fails part-way must fail the script, not end it early. A pipe
+  // is read too (--script <(...)), up to the same bound.
+  std::string text, why;
+  if (!engine::readWholeFile(file, text, why, kMaxScriptBytes, engine::FileKinds::Any)) {
+    error = file + ": cannot read the script: " + why;
     return false;
   }
+  std::istringstream in(text);
   return parseScript(in, file, lines, error);
 }
 
@@ -413,7 +434,20 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
                  std::string& error) {
   std::string text;
   long totalFrames = 0;
-  for (int number = 1; std::getline(in, text); ++number) {
+  size_t bytes = 0;
+  int number = 1;
+  for (; std::getline(in, text); ++number) {
+    bytes += text.size() + 1;
+    if (bytes > kMaxScriptBytes) {
+      error = file + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+      return false;
+    }
+    // A NUL or another control byte is no part of a command: it would cut or hide the rest of the line.
+    if (size_t bad = controlByteIn(text); bad != std::string::npos) {
+      error = printable(file + ":" + std::to_string(number) + ": a control byte at column " +
+                        std::to_string(bad + 1) + ": " + text);
+      return false;
+    }
     std::string body = text.substr(0, text.find('#'));
     auto words = splitWords(body);
     if (words.empty()) continue;
@@ -430,6 +464,10 @@ bool parseScript(std::istream& in, const std::string& file, std::vector<ScriptLi
     command.verb = verb;
     if (std::string why = verb->read(words, command, totalFrames); !why.empty()) return fail(why);
     lines.push_back({number, body, words, std::move(command)});
+  }
+  if (in.bad()) {
+    error = file + ":" + std::to_string(number) + ": cannot read the script";
+    return false;
   }
   return true;
 }

@@ -38,21 +38,19 @@ int runHeadless(const Options& options) {
   }
   HeadlessDriver driver(engine);
   driver.frame();  // start-up's first frame
-  if (!options.script.empty()) {
-    int status = runScript(lines, engine, driver);
-    if (status != 0) return status;
-  }
-  if (options.monkey) {
+  int status = options.script.empty() ? 0 : runScript(lines, engine, driver);
+  if (status == 0 && options.monkey) {
     MonkeyRun run;
     run.seed = *options.monkey;
     run.frames = options.frames.value_or(run.frames);
     run.stage = options.monkeyStage.value_or(-1);
-    return runMonkey(run, engine, driver);
+    status = runMonkey(run, engine, driver);
+  } else if (status == 0) {
+    long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
+    for (long i = engine.frame(); i < frames; ++i) driver.frame();
+    engine.recorder().flush();
   }
-  long frames = options.frames.value_or(options.script.empty() ? 1 : 0);
-  for (long i = engine.frame(); i < frames; ++i) driver.frame();
-  engine.recorder().flush();
-  return 0;
+  return finishRun(engine, status);
 }
 
 int checkAllAssets(const Options& options, const DecodeCheck& decode) {

@@ -3,7 +3,36 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/files.h"
+
 namespace app {
+
+namespace {
+
+// An SDL stream that gathers what is written into a string: the PNG is made whole in memory, and
+// then written with every write and the close checked (SDL's file stream drops a failed flush).
+SDL_RWops* memoryWriter(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<std::string*>(self->hidden.unknown.data1)->size(); };
+  rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    return static_cast<std::string*>(self->hidden.unknown.data1)->size();  // PNG is written straight through
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
   int w = 0, h = 0;
@@ -20,9 +49,16 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string
   if (SDL_RenderReadPixels(renderer, nullptr, surface->format->format, surface->pixels, surface->pitch) != 0) {
     error = std::string("cannot read the frame: ") + SDL_GetError();
     ok = false;
-  } else if (IMG_SavePNG(surface, file.c_str()) != 0) {
-    error = "cannot write " + file + ": " + IMG_GetError();
-    ok = false;
+  } else {
+    std::string png, why;
+    SDL_RWops* out = memoryWriter(png);
+    if (!out || IMG_SavePNG_RW(surface, out, 1) != 0) {
+      error = "cannot write " + file + ": " + IMG_GetError();
+      ok = false;
+    } else if (!engine::writeWholeFile(file, png, why)) {
+      error = "cannot write " + file + ": " + why;
+      ok = false;
+    }
   }
   SDL_FreeSurface(surface);
   return ok;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
@@ -17,6 +16,8 @@ constexpr int kMaxSide = 16384;
 // The strip along the window's top that must lie on a display, so that its title bar can be grabbed.
 constexpr int kGrabHeight = 32;
 constexpr int kGrabWidth = 64;
+// Four numbers fit in far less.
+constexpr size_t kMaxPlaceBytes = 4096;
 
 }  // namespace
 
@@ -25,9 +26,10 @@ std::string windowPlaceFile(const std::string& dataDir) {
 }
 
 std::optional<WindowPlace> readWindowPlace(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  // A FIFO or a device in its place is refused without waiting on it, like any file too large.
+  std::string text, why;
+  if (!engine::readWholeFile(file, text, why, kMaxPlaceBytes)) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) return std::nullopt;
   WindowPlace place;
   for (auto [key, field] : {std::pair{"x", &place.x}, {"y", &place.y}, {"width", &place.w}, {"height", &place.h}}) {

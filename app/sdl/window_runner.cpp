@@ -200,12 +200,14 @@ int playInWindow(const Options& options, const std::vector<ScriptLine>& lines, S
     std::fprintf(stderr, "talisman: %s\n", error.c_str());
     if (status == 0) status = 1;
   }
-  if (keepPlace && gameWindow.lastPlace() && !saveWindowPlace(placeFile, *gameWindow.lastPlace()))
+  // A second copy on the same folder leaves the file to the copy that holds it.
+  if (keepPlace && engine.dataFolderProblem().empty() && gameWindow.lastPlace() &&
+      !saveWindowPlace(placeFile, *gameWindow.lastPlace()))
     engine.device().log("cannot keep the window's place in " + placeFile);
   // The sound stops here (if it did not already); the device closes while the window and the game
   // are taken down.
   closeAudio();
-  return status;
+  return finishRun(engine, status);
 }
 
 }  // namespace

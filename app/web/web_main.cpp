@@ -251,6 +251,15 @@ EMSCRIPTEN_KEEPALIVE const char* talisman_probe(const char* request) {
   return answer.c_str();
 }
 
+// Returns the game's words for the string id ID in its language (the page's own messages: saving,
+// updates, the screen); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* talisman_words(const char* id) {
+  static std::string answer;
+  std::string asked = id ? id : "";
+  answer = app::theGame ? app::theGame->engine().strings().get(asked) : asked;
+  return answer.c_str();
+}
+
 }  // extern "C"
 
 int main() {

@@ -30,9 +30,11 @@ struct Result {
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  // Runs the game binary with ARGS, no display, and $XDG_DATA_HOME inside the scratch folder.
-  Result run(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {TALISMAN_BINARY};
+  // Runs the game binary with ARGS, no display, and $XDG_DATA_HOME inside the scratch folder; with
+  // LAUNCHER, through it ({"/bin/sh", "-c", "...; exec \"$0\" \"$@\""}).
+  Result run(const std::vector<std::string>& args, const std::vector<std::string>& launcher = {}) {
+    std::vector<std::string> words = launcher;
+    words.push_back(TALISMAN_BINARY);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
@@ -157,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"ControlBytesAreEscaped", {"--bogus\x1b]0;x\x07"}, "unknown option '--bogus\\x1b]0;x\\x07'"},
         BadArgs{"ScriptMissing", {"--headless", "--script", "MISSING"}, "--script: cannot read"},
         BadArgs{"ScriptIsAFolder", {"--headless", "--script", "FOLDER"}, "--script: cannot read"},
+        // An endless file, and a read that fails (the process's memory reads an I/O error at 0).
+        BadArgs{"ScriptEndless", {"--headless", "--script", "/dev/zero"}, "it is larger than 4194304 bytes"},
+        BadArgs{"ScriptReadError", {"--headless", "--script", "/proc/self/mem"},
+                "cannot read the script: Input/output error"},
         BadArgs{"ScriptWithoutValue", {"--headless", "--script"}, "--script needs a value"},
         BadArgs{
             "ScreenshotHeadless", {"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
@@ -218,8 +224,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressArgumentOverflow", "press Count -2147483649\n",
                   "1: the argument does not fit an integer"},
         BadScript{"ControlBytesAreEscaped", "frob\x1b[2J\x07 now\n",
-                  "1: unknown command 'frob\\x1b[2J\\x07'"}),
+                  "1: a control byte at column 5: frob\\x1b[2J\\x07 now"},
+        // A NUL used to end the line unseen, with the rest of the file.
+        BadScript{"NulByte", std::string("frames 1\nframes 2\0 frob\n", 23), "2: a control byte at column 9"},
+        BadScript{"ControlByteInAComment", "frames 1 # \x01\n", "1: a control byte at column 12"},
+        BadScript{"TooLarge", std::string((4 << 20) + 1, '#'), " cannot read the script: it is larger than 4194304 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk, as a limit on a file's size makes one (512 bytes): a store of sixty keys does not
+// fit, the few lines on standard error do. A failed write is said on standard error, and fails the
+// run whose job was to write: the trace, a script that expects what should have been stored.
+TEST_F(CommandLineTest, AFailedWriteIsSaidAndFailsTheRunThatWrites) {
+  const std::vector<std::string> fullDisk = {"/bin/sh", "-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$@\""};
+  std::vector<std::string> prefs;
+  for (int i = 0; i < 60; ++i) prefs.insert(prefs.end(), {"--pref", "key" + std::to_string(i) + "=1"});
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    bool throughFullDisk;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"a plain run", {}, true, 0, "preferences could not be written to "},
+      {"a script that expects the value", {"--script", script("expect pref key7 1\n")}, true, 1,
+       "script: line 1: expect pref key7 1: key7 is 1 but not saved: the preferences could not be written to "},
+      {"a trace on a full device", {"--trace", "/dev/full"}, false, 1,
+       "cannot write the trace to /dev/full: No space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.throughFullDisk && !fs::exists("/dev/full")) continue;
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.throughFullDisk) args.insert(args.end(), prefs.begin(), prefs.end());
+    Result r = run(args, c.throughFullDisk ? fullDisk : std::vector<std::string>{});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+  }
+}
 
 TEST_F(CommandLineTest, BadInputLeavesNoNewDataFolderBehind) {
   for (auto args :
@@ -276,6 +318,22 @@ TEST_F(CommandLineTest, CheckAssetsNamesEachBrokenFileAndFails) {
   EXPECT_EQ(good.status, 0) << good.out << good.err;
   EXPECT_NE(good.out.find("0 problems"), std::string::npos) << good.out;
   EXPECT_TRUE(nothingStored());
+}
+
+// Thousands of levels through children (a label at the bottom for the string check to look for)
+// once ended the check on the stack's end instead of with the loader's bound.
+TEST_F(CommandLineTest, CheckAssetsReportsDeepNestingInsteadOfCrashing) {
+  const int levels = 200000;  // far past what the stack holds for an unbounded walk
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+  text += R"({"name": "label", "components": [{"type": "Text", "textId": "no.such.id"}]})";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  scratch.write("assets/Prefabs/Deep.json", text);
+  Result r = run({"--check-assets", "--assets", scratch / "assets", "--data-dir", dataDir()});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.out.find(scratch / "assets/Prefabs/Deep.json: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("objects are nested more than 64 deep"), std::string::npos) << r.out.substr(0, 2000);
+  EXPECT_NE(r.out.find("1 problem\n"), std::string::npos) << r.out.substr(0, 2000);
 }
 
 TEST_F(CommandLineTest, CheckAssetsNamesSharedNamesTheGameBindsOrLooksUp) {

@@ -12,11 +12,18 @@ const puppeteer = require('puppeteer-core');
 export const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
 export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
-// Starts tools/serve_web.py on a free port for the page folder DIR; resolves to {url, stop}.
-export function serve(dir) {
+// Starts tools/serve_web.py on a free port for the page folder DIR; resolves to {url, stop}. With
+// REQUESTS (an array), the path of every request the server answers is pushed onto it.
+export function serve(dir, {requests} = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(ROOT, 'tools', 'serve_web.py'), '--dir', dir, '--port', '0', '--quiet'],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
+    const args = [path.join(ROOT, 'tools', 'serve_web.py'), '--dir', dir, '--port', '0'];
+    if (!requests) args.push('--quiet');
+    const server = spawn('python3', args, {stdio: ['ignore', 'pipe', requests ? 'pipe' : 'inherit']});
+    if (requests) {
+      server.stderr.on('data', (chunk) => {
+        for (const m of chunk.toString().matchAll(/"GET (\S+) HTTP/g)) requests.push(decodeURIComponent(m[1]));
+      });
+    }
     // A test that dies on an error leaves no server behind.
     process.on('exit', () => server.kill());
     let out = '';
@@ -46,10 +53,11 @@ export async function launch() {
   return {browser, close};
 }
 
-// Serves the page folder DIR, starts Chromium and runs TEST({server, browser}); prints NAME passed or
-// failed (with why) and ends the process with status 0 or 1, the server and browser stopped.
-export async function runPageTest(name, dir, test) {
-  const server = await serve(dir);
+// Serves the page folder DIR (with SERVING as serve() takes it), starts Chromium and runs
+// TEST({server, browser}); prints NAME passed or failed (with why) and ends the process with status 0
+// or 1, the server and browser stopped.
+export async function runPageTest(name, dir, test, serving = {}) {
+  const server = await serve(dir, serving);
   const {browser, close} = await launch();
   let failed = false;
   try {

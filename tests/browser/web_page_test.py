@@ -65,8 +65,9 @@ class PageLayoutTest(unittest.TestCase):
         for name in ['talisman.js', 'talisman.wasm', 'talisman.data']:
             write(os.path.join(self.game, name), ('// ' + name + '\n').encode() * 50)
         self.sources = {'Sprites/UI/lock.svg': b'<svg>lock</svg>' * 20, 'Sprites/UI/key.svg': b'<svg>key</svg>' * 20,
+                        'Sprites/Common/room_back.svg': b'<svg>#back</svg>', 'Sprites/UI/title_emblem.svg': b'<svg/>',
                         'BGM/title.ogg': b'OggS title', 'SE/tap.ogg': b'OggS tap', 'Fonts/Sans.ttf': b'font' * 100,
-                        'Text/en.json': b'{}'}
+                        'Text/en.json': b'{}', 'Fonts/fonts.json': b'{"en": {"regular": "Fonts/Sans.ttf"}}'}
         for rel, body in self.sources.items():
             write(os.path.join(self.assets, rel), body)
         self.screens = os.path.join(base, 'screens.json')
@@ -95,7 +96,7 @@ class PageLayoutTest(unittest.TestCase):
                 self.assertTrue(m, 'not named after its contents: ' + rel)
                 with open(os.path.join(out, rel), 'rb') as f:
                     self.assertEqual(m.group(2), hashlib.sha256(f.read()).hexdigest()[:10])
-        self.assertFalse([f for f in laid if 'Text/' in f], 'a file the program reads was served')
+        self.assertFalse([f for f in laid if 'Text/' in f or f.endswith('fonts.json')], 'a file the program reads was served')
         # Compressed copies beside what compresses (the sounds are compressed already).
         with open(os.path.join(out, 'index.html'), 'rb') as f, gzip.open(os.path.join(out, 'index.html.gz')) as g:
             self.assertEqual(f.read(), g.read())
@@ -114,6 +115,8 @@ class PageLayoutTest(unittest.TestCase):
                 continue
             self.assertIn('src="%s"' % served, page)
         self.assertIn('assets/Sprites/UI/lock.svg', digests)
+        # The first paint's backdrop inline, as a picture the style can take ('#' encoded).
+        self.assertIn('url("data:image/svg+xml,%3Csvg%3E%23back%3C/svg%3E")', page)
         screens_file = [f for f in laid if f.startswith('first_screens.')][0]
         with open(os.path.join(out, screens_file)) as f:
             screens = json.load(f)

@@ -23,6 +23,16 @@ inline std::string readFile(const std::string& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// How many temporary files of saves of NAME lie in DIR ("prefs.json.tmp", "prefs.json.tmp.<pid>.<n>").
+inline int leftoverTemporaries(const TempDir& dir, const std::string& name) {
+  int n = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    std::string file = e.path().filename().string();
+    if (file == name + ".tmp" || file.rfind(name + ".tmp.", 0) == 0) ++n;
+  }
+  return n;
+}
+
 // What the probes saw, in order: "A.awake@0", "A.start@1", "A.update@1", ...
 inline std::vector<std::string>& calls() {
   static std::vector<std::string> log;

@@ -2,6 +2,9 @@
 #include "engine/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,17 +122,62 @@ TEST_F(PreferencesTest, InMemoryStoreWritesNothing) {
   EXPECT_EQ(p.file(), "");
 }
 
-// A crash between writing the temporary file and renaming it leaves prefs.json.tmp behind.
-TEST_F(PreferencesTest, StaleTemporaryFileFromACrashIsIgnored) {
+// A crash between writing the temporary file and renaming it leaves it behind (older builds used one
+// name, prefs.json.tmp; each save now has its own).
+TEST_F(PreferencesTest, StaleTemporaryFilesFromACrashAreIgnored) {
   restart().setInt("clear", 7);
   dir.write("prefs.json.tmp", "{\"clear\": 99, \"hal");
+  dir.write("prefs.json.tmp.4242.3", "{\"clear\": 98}");
+  dir.write("prefs.json.tmpfile", "not one of ours");
   Preferences& p = restart();
   EXPECT_EQ(p.getInt("clear"), 7);
   EXPECT_TRUE(problems.empty());
-  EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));  // cleaned up at the start, not left for later
-  p.setInt("clear", 8);  // the next write replaces the stale file
+  EXPECT_EQ(leftoverTemporaries(dir, "prefs.json"), 0);  // cleaned up at the start, not left for later
+  EXPECT_TRUE(fs::exists(dir / "prefs.json.tmpfile"));
+  p.setInt("clear", 8);
   EXPECT_EQ(restart().getInt("clear"), 8);
-  EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));
+  EXPECT_EQ(leftoverTemporaries(dir, "prefs.json"), 0);
+}
+
+// A copy of the game that must not save (another holds the folder) reads the store and touches
+// nothing: not the other copy's temporary files, not a damaged store, not the file itself.
+TEST_F(PreferencesTest, AStoreOpenedWithoutSavingIsReadAndLeftAlone) {
+  restart().setInt("clear", 5);
+  dir.write("prefs.json.tmp.777.0", "{\"clear\": 6}");
+  Preferences p;
+  p.open(dir.str(), [this](const std::string& problem) { problems.push_back(problem); }, "another copy has it");
+  EXPECT_EQ(p.getInt("clear"), 5);
+  EXPECT_EQ(p.unsaved(), "");
+  p.setInt("clear", 9);
+  EXPECT_EQ(p.getInt("clear"), 9);
+  EXPECT_EQ(p.unsaved(), "another copy has it");
+  EXPECT_EQ(restart().getInt("clear"), 5);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "another copy has it: this copy does not save progress");
+
+  dir.write("prefs.json", "{damaged");
+  Preferences q;
+  q.open(dir.str(), [this](const std::string& problem) { problems.push_back(problem); }, "another copy has it");
+  EXPECT_TRUE(asideFiles().empty());
+  EXPECT_EQ(readFile(prefsFile()), "{damaged");
+}
+
+// A write that fails is reported once (not at every change) and named by unsaved() until one works.
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndKnown) {
+  Preferences& p = restart();
+  p.setInt("clear", 1);
+  EXPECT_EQ(p.unsaved(), "");
+  fs::remove(prefsFile());
+  fs::create_directory(prefsFile());  // rename cannot replace a folder with a file
+  p.setInt("clear", 2);
+  p.setInt("clear", 3);
+  EXPECT_NE(p.unsaved().find("could not be written to " + prefsFile()), std::string::npos) << p.unsaved();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("progress is not saved"), std::string::npos) << problems[0];
+  fs::remove(prefsFile());
+  p.setInt("clear", 4);
+  EXPECT_EQ(p.unsaved(), "");
+  EXPECT_EQ(restart().getInt("clear"), 4);
 }
 
 TEST_F(PreferencesTest, StaleTemporaryFileBeforeTheFirstStoreIsIgnored) {
@@ -182,7 +230,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"SecondObject", "{\"clear\": 3}{\"clear\": 4}", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A store that is there but cannot be opened or read: never a first start, never written over.
+// Leaves a listening socket's name at FILE (the socket itself is closed: the name stays).
+void bindSocket(const std::string& file) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(file.size(), sizeof address.sun_path);
+  std::copy(file.begin(), file.end(), address.sun_path);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+// A store that is there but cannot be opened or read (or is no regular file, which is never opened
+// in a way that waits): never a first start, never written over.
 struct UnreadableCase {
   const char* name;
   void (*make)(const std::string& file);
@@ -195,6 +256,8 @@ class UnreadableStore : public PreferencesTest, public ::testing::WithParamInter
 TEST_P(UnreadableStore, IsMovedAsideAsItIsAndTheGamePlaysWithDefaults) {
   if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   GetParam().make(prefsFile());
+  std::error_code noLink;
+  fs::path linkTarget = fs::read_symlink(prefsFile(), noLink);
   Preferences& p = restart();
   EXPECT_TRUE(p.values().empty());
   ASSERT_EQ(problems.size(), 1u);
@@ -208,7 +271,7 @@ TEST_P(UnreadableStore, IsMovedAsideAsItIsAndTheGamePlaysWithDefaults) {
   p.setInt("clear", 2);
   EXPECT_EQ(fs::symlink_status(aside[0]).type(), kept);  // the new store went beside it
   if (kept == fs::file_type::symlink) {
-    EXPECT_EQ(fs::read_symlink(aside[0]), dir / "elsewhere/prefs.json");
+    EXPECT_EQ(fs::read_symlink(aside[0]), linkTarget);
   } else if (kept == fs::file_type::directory) {
     EXPECT_EQ(readFile(aside[0] + "/note"), "mine");
   }
@@ -229,7 +292,26 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStore,
                                                             fs::create_directory(file);
                                                             std::ofstream(file + "/note") << "mine";
                                                           },
-                                                          "Is a directory", false},
+                                                          "it is a folder", false},
+                                           UnreadableCase{"Fifo",
+                                                          [](const std::string& file) {
+                                                            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+                                                          },
+                                                          "it is a FIFO", false},
+                                           UnreadableCase{"Socket",
+                                                          [](const std::string& file) { bindSocket(file); },
+                                                          "it is a socket", false},
+                                           UnreadableCase{"LinkToAnEndlessDevice",
+                                                          [](const std::string& file) {
+                                                            fs::create_symlink("/dev/zero", file);
+                                                          },
+                                                          "it is a device", false},
+                                           UnreadableCase{"TooLarge",
+                                                          [](const std::string& file) {
+                                                            std::ofstream(file) << "{\"clear\": 1"
+                                                                                << std::string(2 << 20, ' ') << "}";
+                                                          },
+                                                          "it is larger than 1048576 bytes", false},
                                            UnreadableCase{"NoReadPermission",
                                                           [](const std::string& file) {
                                                             std::ofstream(file) << "{\"clear\": 9}";

@@ -1,12 +1,15 @@
 // Templates and scenes: the input is the JSON of one asset, Fuzz/Input, beside the game's own assets
 // (so that it can name their sprites, sounds, clips and templates). It is checked as --check-assets
-// does, then built into the scene (a scene loaded, a template instantiated) and run for a second of
+// does (the loader's check, the labels' string ids and words, and as a string table against the
+// English one), then built into the scene (a scene loaded, a template instantiated) and run for a second of
 // frames. An EngineError is the clear error we want; anything else escaping, a sanitizer report or a
 // hang is a fault.
 #include <filesystem>
 
 #include "engine/error.h"
 #include "engine/loader.h"
+#include "engine/string_check.h"
+#include "game/text_language.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Engine& engine = game->engine();
   try {
     engine::checkAsset(engine, "Fuzz/Input", app::gameLookedUpNames());
+  } catch (const engine::EngineError&) {
+  }
+  try {
+    const nlohmann::json& doc = engine.assets().json("Fuzz/Input");
+    engine::stringIdsIn(doc, "Input.json");
+    engine::literalWordsIn(doc, "Input.json");
+    static const engine::Strings::Table english = engine::Strings::readTable(
+        engine.assets().json(game::stringTablePath(game::kFallbackLanguage)), "en.json");
+    engine::compareTables(english, "en.json", engine::Strings::readTable(doc, "Input.json"), "Input.json");
   } catch (const engine::EngineError&) {
   }
   try {

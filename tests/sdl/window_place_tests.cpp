@@ -3,7 +3,9 @@
 #include "app/sdl/window_place.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,13 @@ TEST(WindowPlace, ASavedPlaceReadsBackAndADamagedOneReadsAsNone) {
     EXPECT_EQ(readWindowPlace(dir.write("damaged.json", c.text)), std::nullopt);
   }
   EXPECT_EQ(readWindowPlace(dir / "missing.json"), std::nullopt);
+  // What is no file is not waited on (a FIFO with no writer kept the window from ever appearing).
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "endless.json");
+  for (const char* special : {"fifo.json", "endless.json"}) {
+    SCOPED_TRACE(special);
+    EXPECT_EQ(readWindowPlace(dir / special), std::nullopt);
+  }
 }
 
 TEST(WindowPlace, APlaceIsKeptOnlyWhereItsTitleBarCanBeGrabbed) {

@@ -77,6 +77,18 @@ TEST_F(WindowRunnerTest, SavesTheLastFrameAsAScreenshot) {
   SDL_FreeSurface(image);
 }
 
+// A screenshot or a trace that cannot be written whole fails the run, as a file that cannot be
+// created does: a device that refuses every write once took the PNG and the run still passed.
+TEST_F(WindowRunnerTest, AScreenshotOrATraceThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const char* flag : {"--screenshot", "--trace"}) {
+    SCOPED_TRACE(flag);
+    Outcome r = run(std::string("--frames 3 ") + flag + " /dev/full");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("/dev/full: No space left on device"), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(WindowRunnerTest, PlaysAScriptInTheWindow) {
   std::string good = dir.write("good.play", "frames 2\nexpect active mark\n");
   Outcome r = run("--script '" + good + "'");

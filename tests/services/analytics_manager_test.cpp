@@ -1,5 +1,9 @@
 #include "services/analytics_manager.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -155,19 +159,63 @@ TEST(AnalyticsManager, ARestartAppendsToTheEventsOfEarlierRuns) {
   EXPECT_EQ(events[1]["name"], "CommonEvent:OpeningViewFinish");
 }
 
+// A full disk: the file may grow by no more than a few bytes (the limit on a file's size fails the
+// write as a full disk does), so the first event's write fails part-way.
 TEST(AnalyticsManager, AFailedWriteIsLoggedOnceAndTheGameGoesOn) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill the disk with";
   testing_support::TempDir data;
-  std::filesystem::create_symlink("/dev/full", data.path() / services::kAnalyticsFile);
   TestGame::Options o;
   o.dataDir = &data.path();
   TestGame g(o);
   auto& m = g.add<AnalyticsManager>("AnalyticsManager");
   g.frames(1);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   m.DesignEvent("CommonEvent:FirstOpen");
   m.DesignEvent("CommonEvent:OpeningViewFinish");
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(g.count("log analytics: cannot write to the event file; later events are not kept"), 1);
   EXPECT_EQ(g.count("analytics design CommonEvent:OpeningViewFinish"), 1);  // still traced
+}
+
+// What a kill or a full disk leaves, and what else may lie where the event file should be: the next
+// run's events each start a line of their own, and every line of the file is an event.
+TEST(AnalyticsManager, TheNextRunNeverAppendsToACutLineOrASpecialFile) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    size_t eventsBefore;
+    const char* logged;  // the start of the log line that says what was done
+  } cases[] = {
+      {"cut line", [](const auto& f) { std::ofstream(f) << "{\"kind\":\"design\",\"name\":\"a\"}\n{\"kind\":\"des"; },
+       1, " ended in a cut line; kept as "},
+      {"only a cut line", [](const auto& f) { std::ofstream(f) << "{\"kind\""; }, 0, " ended in a cut line; kept as "},
+      {"link to a device", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }, 0,
+       " was a device; kept as "},
+      {"FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, 0, " was a FIFO; kept as "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir data;
+    std::filesystem::path file = data.path() / services::kAnalyticsFile;
+    c.make(file);
+    TestGame::Options o;
+    o.dataDir = &data.path();
+    TestGame g(o);
+    g.add<AnalyticsManager>("AnalyticsManager").DesignEvent("CommonEvent:FirstOpen");
+    g.frames(2);
+    auto events = readEvents(data.path());  // throws on a line that is no JSON
+    ASSERT_EQ(events.size(), c.eventsBefore + 1);
+    EXPECT_EQ(events.back()["name"], "CommonEvent:FirstOpen");
+    bool logged = false;
+    for (const std::string& line : g.engine().trace().lines())
+      logged = logged || line.find(std::string("log analytics: ") + file.string() + c.logged) == 0;
+    EXPECT_TRUE(logged);
+  }
 }
 
 TEST(AttributionManager, ConnectsAtStartAndOnEveryReturnToTheForeground) {

@@ -69,13 +69,13 @@ TEST(KilledWhileSaving, StoreReadsBackWholeAndEventsAreWholeLines) {
     ::waitpid(child, &status, 0);
     ASSERT_EQ(got, 1) << "round " << round << ": the child did not start";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    if (fs::exists(data / "prefs.json.tmp")) ++stalePending;
+    if (enginetest::leftoverTemporaries(data, "prefs.json") > 0) ++stalePending;
 
     std::vector<std::string> problems;
     engine::Preferences store;
     store.open(data.str(), [&](const std::string& p) { problems.push_back(p); });
     EXPECT_EQ(problems, std::vector<std::string>{}) << "round " << round;
-    EXPECT_FALSE(fs::exists(data / "prefs.json.tmp"));
+    EXPECT_EQ(enginetest::leftoverTemporaries(data, "prefs.json"), 0);
     // Writes go a, b, c for each n: a whole store holds a >= b >= c >= a - 1, and nothing goes back.
     int a = store.getInt("a"), b = store.getInt("b"), c = store.getInt("c");
     EXPECT_TRUE(a >= b && b >= c && c >= a - 1) << "round " << round << ": " << a << " " << b << " " << c;
