@@ -47,9 +47,9 @@ void syncFolder(const fs::path& folder) {
 }
 
 // A name beside FILE for keeping it, or a part of it, that nothing has yet.
-std::string asideName(const std::string& file) {
+std::string asideName(const std::string& file, const std::string& label) {
   auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-  std::string base = file + ".damaged-" + std::to_string(stamp), aside = base;
+  std::string base = file + "." + label + "-" + std::to_string(stamp), aside = base;
   std::error_code ec;
   for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
   return aside;
@@ -168,8 +168,8 @@ bool writeWholeFile(const std::string& file, const std::string& text, std::strin
   return ok;
 }
 
-std::string moveAside(const std::string& file, std::string& why) {
-  std::string aside = asideName(file);
+std::string moveAside(const std::string& file, std::string& why, const std::string& label) {
+  std::string aside = asideName(file, label);
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (!ec) return aside;
@@ -200,7 +200,7 @@ int openLineLog(const std::string& file, std::string& note) {
   }
   off_t cut = cutLineStart(fd, st.st_size);
   if (cut < st.st_size) {
-    std::string aside = asideName(file);
+    std::string aside = asideName(file, kDamagedLabel);
     bool kept = copyTail(fd, cut, st.st_size, aside);
     if (::ftruncate(fd, cut) != 0) {
       ::close(fd);
@@ -225,17 +225,6 @@ void removeLeftoverTemporaries(const std::string& file) {
       fs::remove(it->path(), ignored);
     }
   }
-}
-
-bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec) {
-  namespace fs = std::filesystem;
-  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-  std::string base = file + "." + label + "-" + std::to_string(stamp);
-  aside = base;
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
-  ec.clear();
-  fs::rename(file, aside, ec);
-  return !ec;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <system_error>
 
 namespace engine {
 
@@ -30,9 +29,11 @@ void removeLeftoverTemporaries(const std::string& file);
 // Writes TEXT to FILE as it is (created or truncated), for outputs the user names, which may be a
 // device or a pipe; false with WHY when any write, or the close, fails.
 bool writeWholeFile(const std::string& file, const std::string& text, std::string& why);
-// Renames FILE to FILE.damaged-<seconds>[-n] (never over another), to keep a damaged file for whoever
-// wants to look at it; the new name, or "" with WHY when it could not be moved.
-std::string moveAside(const std::string& file, std::string& why);
+// What moveAside calls a file the game found damaged.
+inline constexpr const char* kDamagedLabel = "damaged";
+// Renames FILE to FILE.<LABEL>-<seconds>[-n] (never over another), to keep a file the game cannot use
+// for whoever wants to look at it; the new name, or "" with WHY when it could not be moved.
+std::string moveAside(const std::string& file, std::string& why, const std::string& label = kDamagedLabel);
 // Opens FILE for appending whole lines (a log of one record a line) and returns its descriptor, or -1.
 // What is not a regular file in its place is moved aside first; a last line cut short (by a kill or a
 // full disk) is cut off into a file of its own, so that the next line appended starts a line. NOTE
@@ -40,9 +41,5 @@ std::string moveAside(const std::string& file, std::string& why);
 int openLineLog(const std::string& file, std::string& note);
 // Says why FILE, when it exists, is no regular file ("a FIFO"); "" for a regular file or none.
 std::string notRegularFile(const std::string& file);
-
-// Renames FILE to "<FILE>.<LABEL>-<seconds since 1970>" (with "-2", "-3", ... when that exists), to
-// keep a file the game cannot use for whoever wants to look at it; false with EC when it cannot.
-bool moveFileAside(const std::string& file, const std::string& label, std::string& aside, std::error_code& ec);
 
 }  // namespace engine

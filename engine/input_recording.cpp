@@ -213,10 +213,7 @@ void InputRecorder::open(const std::string& dataDir, std::string version,
   file_ = dataDir.empty() ? "" : (std::filesystem::path(dataDir) / kFileName).string();
   version_ = std::move(version);
   log_ = std::move(log);
-  if (!file_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(file_ + ".tmp", ec);  // left by a rewrite that was interrupted
-  }
+  if (!file_.empty()) removeLeftoverTemporaries(file_);  // left by rewrites that were interrupted
 }
 
 bool InputRecorder::startFile(const std::string& text) {
@@ -390,11 +387,12 @@ std::optional<RoomRecording> InputRecorder::load() {
 
 void InputRecorder::setAside(const std::string& why) {
   close();
-  std::string aside;
-  std::error_code ec;
-  bool moved = moveFileAside(file_, "set-aside", aside, ec);
-  if (!moved) std::filesystem::remove(file_, ec);  // never played again either way
-  if (log_) log_("room recording " + file_ + " " + why + (moved ? "; kept as " + aside : "; removed"));
+  std::string failure, aside = moveAside(file_, failure, "set-aside");
+  if (aside.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);  // never played again either way
+  }
+  if (log_) log_("room recording " + file_ + " " + why + (aside.empty() ? "; removed" : "; kept as " + aside));
 }
 
 // --- playing back ---------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ class InputRecorder {
   ~InputRecorder();
 
   // Keeps recordings in DATA_DIR ("" records nothing) under the game version VERSION; problems and
-  // recordings set aside go to LOG.
+  // recordings set aside go to LOG. Only for the holder of the folder's DataFolderLock: another
+  // running copy's room is in it.
   void open(const std::string& dataDir, std::string version, std::function<void(const std::string&)> log);
   bool enabled() const { return !file_.empty(); }
   const std::string& file() const { return file_; }
@@ -92,7 +93,7 @@ class InputRecorder {
   // The saved recording of this version, or none. One that is damaged or from another version is
   // set aside with a log line.
   std::optional<RoomRecording> load();
-  // Moves the saved recording aside as "room.rec.failed-<time>" and logs WHY.
+  // Moves the saved recording aside as "room.rec.set-aside-<time>" and logs WHY.
   void setAside(const std::string& why);
   // Goes on recording after RECORDING was played back: the file is rewritten with what was played
   // when that differs from what load() read.

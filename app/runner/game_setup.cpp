@@ -56,10 +56,12 @@ Game::Game(const Options& options) {
 }
 
 // Headless runs keep rooms only in a data folder they were given, so that tests and tools never
-// resume a room of the player's.
+// resume a room of the player's. A second copy on a folder another copy holds neither records nor
+// resumes: the room there is the other copy's, still being played.
 void Game::keepRooms(const Options& options) {
   engine::Engine& engine = *engine_;
-  bool keep = !options.dataDir.empty() && (!options.headless || options.dataDirGiven);
+  bool keep = !options.dataDir.empty() && (!options.headless || options.dataDirGiven) &&
+              engine.dataFolderProblem().empty();
   engine.recorder().open(keep ? options.dataDir : "", engine::Device::version(),
                          [&engine](const std::string& text) { engine.device().log(text); });
   // The ad stand-in's full screen swallows what is tapped while it shows; played back, it is not there.

@@ -295,6 +295,36 @@ TEST(RoomResume, ACrashCutLastLineIsTheEndOfTheRecording) {
   EXPECT_TRUE(setAside(data).empty());
 }
 
+// A second copy on a folder the first still holds plays a room of its own: the first copy's room is
+// neither resumed there nor overwritten, set aside or removed, and is there for the next launch.
+TEST(RoomResume, ASecondCopyLeavesTheFirstCopysRoomAlone) {
+  testsupport::TempDir data;
+  auto first = std::make_unique<GameRun>(data.str(), std::vector<std::string>{"--pref", "OPON=1"});
+  for (std::string text : {"press StartScreenDEL", "press stage1ON", "press Tapkami", "press TapOKbtn"})
+    ASSERT_EQ(first->play({1, text, wordsOf(text)}), 0) << text;
+  first->engine().recorder().flush();
+  const std::string saved = readText(data / "room.rec");
+  ASSERT_NE(saved, "");
+  {
+    GameRun second(data.str(), {"--pref", "OPON=1"});
+    ASSERT_NE(second.engine().dataFolderProblem(), "");
+    second.tapTitle();
+    second.driver().frame();
+    EXPECT_EQ(second.pm().nowstage, nullptr) << "the second copy resumed the first copy's room";
+    for (std::string text : {"press stage1ON", "press Tapkami", "press TapOKbtn", "press StageMenuPanelON",
+                             "press stageselect", "press stage1ON"})
+      EXPECT_EQ(second.play({1, text, wordsOf(text)}), 0) << text;
+    second.engine().recorder().flush();
+    EXPECT_EQ(readText(data / "room.rec"), saved);
+  }
+  EXPECT_EQ(readText(data / "room.rec"), saved);
+  EXPECT_TRUE(setAside(data).empty());
+  first.reset();
+  GameRun next(data.str(), {});
+  next.tapTitle();
+  EXPECT_EQ(items::ItemBar::describe(next.engine()), "kami - - -");
+}
+
 // A release never recorded (the run ended with a finger down): the press and its moves are not
 // played, and the recording goes on without them.
 TEST(RoomResume, AnUnfinishedGestureIsDropped) {
