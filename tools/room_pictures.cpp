@@ -166,13 +166,6 @@ bool runLine(const app::ScriptLine& line, engine::Engine& engine, Camera& camera
   return app::runScript({line}, engine, camera) == 0;
 }
 
-app::ScriptLine lineOf(const std::string& text) {
-  app::ScriptLine line{0, text, {}};
-  std::istringstream words(text);
-  for (std::string w; words >> w;) line.words.push_back(w);
-  return line;
-}
-
 bool stageShown(engine::Engine& engine) {
   return engine.find("StageManager") || engine.find("StageClear(Clone)") || engine.find("GameOver(Clone)") ||
          engine.find("GameClear(Clone)");
@@ -188,9 +181,9 @@ void pictureSheets(int n, const Settings& settings, app::SpriteRasteriser& raste
   engine::Engine& engine = game->engine();
   Canvas canvas;
   Camera camera(engine, rasteriser, canvas, dir, "sheets", pictures);
-  if (!runLine(lineOf("press StartScreenDEL"), engine, camera)) return;
+  if (!runLine(app::readScriptLine("press StartScreenDEL"), engine, camera)) return;
   camera.shoot("the stage select");
-  if (!runLine(lineOf(std::string("press ") + row.selectHandler), engine, camera)) return;
+  if (!runLine(app::readScriptLine(std::string("press ") + row.selectHandler), engine, camera)) return;
   engine::GameObject* right = engine.find("RightButton");
   auto locked = [&] {
     engine::GameObject* menu = engine.find("Menubutton");
@@ -200,7 +193,7 @@ void pictureSheets(int n, const Settings& settings, app::SpriteRasteriser& raste
   for (int f = 0; f < kOpeningFrames && locked(); ++f) camera.frame();
   camera.shoot("sheet 1");
   for (int sheet = 2; sheet <= row.sheets && (right = engine.find("RightButton")); ++sheet) {
-    if (!runLine(lineOf("press RightButtonON"), engine, camera)) return;
+    if (!runLine(app::readScriptLine("press RightButtonON"), engine, camera)) return;
     camera.shoot("sheet " + std::to_string(sheet));
   }
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/runner/gestures.h"
 #include "engine/loader.h"
 #include "engine/trigger.h"
 #include "engine/ui.h"
@@ -31,7 +32,11 @@ class Broken : public std::runtime_error {
 class Monkey {
  public:
   Monkey(const MonkeyRun& run, engine::Engine& engine, FrameDriver& driver)
-      : run_(run), engine_(engine), driver_(driver), random_(run.seed) {
+      : run_(run),
+        engine_(engine),
+        driver_(driver),
+        gestures_(engine.input(), [this] { frame(); }),
+        random_(run.seed) {
     auto add = [this](const game::StageInfo& s) {
       std::string path = s.templatePath;
       stageRoots_[engine::instanceName(path)] = path.substr(path.rfind('/') + 1);
@@ -51,8 +56,8 @@ class Monkey {
   }
 
   void summary() const {
-    std::printf("monkey: seed %lu: %ld frames, %d taps, %d drags, stages played:", run_.seed, engine_.frame(), taps_,
-                drags_);
+    std::printf("monkey: seed %lu: %ld frames, %d taps, %d drags, stages played:", run_.seed, engine_.frame(),
+                taps_, drags_);
     for (const std::string& s : played_) std::printf(" %s", s.c_str());
     std::printf("\n");
   }
@@ -125,9 +130,7 @@ class Monkey {
 
   void click(engine::Vec2 at) {
     ++taps_;
-    engine_.input().pointerDown(at);
-    engine_.input().pointerUp(at);
-    frame();
+    gestures_.tap(at);
   }
 
   // Drags a random occupied bar slot onto a random trigger area, or onto a random point.
@@ -137,7 +140,7 @@ class Monkey {
     items::ItemBar bar(*list);
     std::vector<engine::GameObject*> slots;
     for (int i = 1; i <= items::ItemBar::kSlots; ++i)
-      if (bar.slot(i).activeInHierarchy()) slots.push_back(&bar.slot(i));
+      if (!bar.itemIn(i).empty()) slots.push_back(&bar.slot(i));
     if (slots.empty()) return false;
     engine::GameObject* slot = pick(slots);
     engine::Vec2 from = centreOf(*slot);
@@ -149,15 +152,7 @@ class Monkey {
     if (!targets.empty() && std::uniform_int_distribution<int>(0, 3)(random_) != 0)
       to = engine_.camera().worldToScreen(pick(targets)->worldRect().center);
     ++drags_;
-    engine_.input().pointerDown(from);
-    frame();
-    for (int i = 1; i <= 4; ++i) {
-      float u = i / 4.0f;
-      engine_.input().pointerMove({from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u});
-      frame();
-    }
-    engine_.input().pointerUp(to);
-    frame();
+    gestures_.drag(from, to);
     return true;
   }
 
@@ -184,7 +179,8 @@ class Monkey {
     if (overlays > 1) throw Broken(std::to_string(overlays) + " result overlays at once");
     if (engine::GameObject* list = items::ItemBar::findBar(engine_)) {
       int active = 0;
-      for (auto& child : list->children()) active += child->activeInHierarchy() && child->name().rfind("Item", 0) == 0;
+      for (auto& child : list->children())
+        active += child->activeInHierarchy() && child->name().rfind("Item", 0) == 0;
       if (active > 4) throw Broken(std::to_string(active) + " active bar slots");
     }
     checkLock(overlays > 0);
@@ -216,6 +212,7 @@ class Monkey {
   MonkeyRun run_;
   engine::Engine& engine_;
   FrameDriver& driver_;
+  Gestures gestures_;
   std::mt19937_64 random_;
   std::map<std::string, std::string> stageRoots_;  // a stage's instance name -> its template's name
   std::set<std::string> played_;

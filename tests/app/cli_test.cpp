@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/readme_block.h"
 #include "tests/engine/engine_fixture.h"
 
 extern char** environ;
@@ -289,20 +290,7 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
 
 // The README's block under "Command line" is what --help prints, line for line.
 TEST_F(CommandLineTest, HelpIsTheReadmesCommandLineBlock) {
-  std::ifstream in(TALISMAN_TEST_DIR "/../README.md");
-  ASSERT_TRUE(in) << "README.md";
-  std::string line, block;
-  bool inSection = false, inBlock = false;
-  while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## Command line";
-    if (!inSection) continue;
-    if (line == "```") {
-      if (inBlock) break;
-      inBlock = true;
-    } else if (inBlock) {
-      block += line + "\n";
-    }
-  }
+  std::string block = apptest::readmeBlock("Command line");
   ASSERT_FALSE(block.empty()) << "no block under \"## Command line\" in README.md";
   EXPECT_EQ(run({"--help"}).out, block);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/runner/frame_driver.h"
+#include "tests/app/readme_block.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {
@@ -161,6 +162,13 @@ TEST(ScriptParse, AcceptsUpToADayOfGameTimeAndAnyIntArgument) {
     std::string error;
     EXPECT_TRUE(app::parseScript(in, "day", lines, error)) << text << error;
   }
+}
+
+// The README lists the commands as the runner's table gives them.
+TEST(ScriptCommands, AreTheReadmesPlayScriptBlock) {
+  std::string block = apptest::readmeBlock("Play scripts");
+  ASSERT_FALSE(block.empty()) << "no block under \"## Play scripts\" in README.md";
+  EXPECT_EQ(app::scriptCommandHelp(), block);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CutAndResume, ::testing::ValuesIn(roomScripts(
 void leaveStageOneMidway(const std::string& dataDir) {
   GameRun run(dataDir, {"--pref", "OPON=1"});
   for (const char* text : {"press StartScreenDEL", "press stage1ON", "press Tapkami", "press TapOKbtn"}) {
-    app::ScriptLine line{1, text, wordsOf(text)};
+    app::ScriptLine line = app::readScriptLine(text);
     ASSERT_EQ(run.play(line), 0) << text;
   }
   run.engine().recorder().flush();
@@ -301,7 +301,7 @@ TEST(RoomResume, ASecondCopyLeavesTheFirstCopysRoomAlone) {
   testsupport::TempDir data;
   auto first = std::make_unique<GameRun>(data.str(), std::vector<std::string>{"--pref", "OPON=1"});
   for (std::string text : {"press StartScreenDEL", "press stage1ON", "press Tapkami", "press TapOKbtn"})
-    ASSERT_EQ(first->play({1, text, wordsOf(text)}), 0) << text;
+    ASSERT_EQ(first->play(app::readScriptLine(text)), 0) << text;
   first->engine().recorder().flush();
   const std::string saved = readText(data / "room.rec");
   ASSERT_NE(saved, "");
@@ -313,7 +313,7 @@ TEST(RoomResume, ASecondCopyLeavesTheFirstCopysRoomAlone) {
     EXPECT_EQ(second.pm().nowstage, nullptr) << "the second copy resumed the first copy's room";
     for (std::string text : {"press stage1ON", "press Tapkami", "press TapOKbtn", "press StageMenuPanelON",
                              "press stageselect", "press stage1ON"})
-      EXPECT_EQ(second.play({1, text, wordsOf(text)}), 0) << text;
+      EXPECT_EQ(second.play(app::readScriptLine(text)), 0) << text;
     second.engine().recorder().flush();
     EXPECT_EQ(readText(data / "room.rec"), saved);
   }
@@ -358,13 +358,13 @@ TEST(RoomResume, OverlaysTheMenuAndEraseAllEndTheRoom) {
     testsupport::TempDir data;
     GameRun run(data.str(), {"--pref", "OPON=1"});
     for (std::string text : {std::string("press StartScreenDEL"), std::string("press stage1ON")}) {
-      ASSERT_EQ(run.play({1, text, wordsOf(text)}), 0);
+      ASSERT_EQ(run.play(app::readScriptLine(text)), 0);
     }
     for (const std::string& text : c.moves)
       if (text == "severeset")
         run.pm().severeset();
       else
-        ASSERT_EQ(run.play({1, text, wordsOf(text)}), 0) << text;
+        ASSERT_EQ(run.play(app::readScriptLine(text)), 0) << text;
     run.engine().recorder().flush();
     ASSERT_EQ(fs::exists(data / "room.rec"), c.kept);
     if (c.moves.back() == "press retrystage") {
