@@ -76,13 +76,19 @@ export async function runPageTest(name, dir, test, serving = {}) {
 // A phone held upright: 360 x 640 CSS pixels at twice as many device pixels, touch first.
 export const PHONE = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 
-export async function openPage(browser, url, viewport = PHONE) {
-  const page = await browser.newPage();
+// Collects the page's uncaught errors and console errors, as they come, into the array it returns.
+export function collectProblems(page) {
   const problems = [];
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push('console: ' + m.text());
   });
+  return problems;
+}
+
+export async function openPage(browser, url, viewport = PHONE) {
+  const page = await browser.newPage();
+  const problems = collectProblems(page);
   await page.setViewport(viewport);
   await page.goto(url, {waitUntil: 'load'});
   await waitForGame(page);

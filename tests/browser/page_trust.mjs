@@ -4,7 +4,7 @@
 // a WebGL context lost for good (a message and a reload), a phone held sideways (a hint), and the
 // bands around the view in the view's own colours. Usage: node page_trust.mjs PAGE_DIR
 import assert from 'node:assert/strict';
-import {PHONE, press, probe, runPageTest, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
+import {PHONE, collectProblems, press, probe, runPageTest, sleep, waitFor, waitForGame, waitSaved} from './page_driver.mjs';
 
 const dir = process.argv[2];
 if (!dir) {
@@ -15,11 +15,7 @@ if (!dir) {
 async function freshPage({server, browser}, prepare = async () => {}, viewport = PHONE) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') problems.push('console: ' + m.text());
-  });
+  const problems = collectProblems(page);
   await page.setViewport(viewport);
   await prepare(page);
   await page.goto(server.url, {waitUntil: 'load'});

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {appendFileSync, cpSync, mkdirSync, readdirSync, rmSync} from 'node:fs';
 import path from 'node:path';
-import {ROOT, runPageTest, waitForGame, waitSaved} from './page_driver.mjs';
+import {ROOT, collectProblems, runPageTest, waitForGame, waitSaved} from './page_driver.mjs';
 
 const [buildWeb, scratch] = process.argv.slice(2);
 if (!buildWeb || !scratch) {
@@ -54,11 +54,7 @@ const started = async (page) => {
 await runPageTest('page update', served, async ({server, browser}) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') problems.push('console: ' + m.text());
-  });
+  const problems = collectProblems(page);
   await page.goto(server.url, {waitUntil: 'load'});
   await started(page);
   // A returning player, so that the title (a calm screen) comes first.

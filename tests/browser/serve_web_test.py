@@ -3,7 +3,7 @@ page needs them, nothing outside its folder, loopback only; a status for every r
 bad port, idle connections dropped."""
 import errno
 import http.client
-import importlib.util
+import importlib
 import os
 import socket
 import subprocess
@@ -170,10 +170,11 @@ class ServeWebTest(unittest.TestCase):
 
 
 def load_server_module():
-    spec = importlib.util.spec_from_file_location('serve_web', SERVER)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, os.path.dirname(SERVER))
+    try:
+        return importlib.import_module('serve_web')
+    finally:
+        sys.path.pop(0)
 
 
 class UnreadableFileTest(unittest.TestCase):
